@@ -1,0 +1,9 @@
+#include "qt_beep.h"
+
+#include <QApplication>
+
+namespace tintora::platform {
+
+void QtBeep::beep() { QApplication::beep(); }
+
+} // namespace tintora::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rich_text_control.h"
+
+#include <QTextEdit>
+
+namespace tintora::platform {
+
+// A rich text box holding plain characters in colours. Qt's textChanged also
+// fires for format changes and for writes of the same text; this box raises
+// its change notification only when the plain text really differs.
+class RichTextBox : public QTextEdit, public RichTextControl {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    std::string text() const override;
+    void setText(std::string_view text) override;
+
+    int selStart() const override;
+    void setSelStart(int start) override;
+    int selLength() const override;
+    void setSelLength(int length) override;
+    std::string selText() const override;
+    void setSelColour(std::int32_t longColour) override;
+
+private:
+    void onQtTextChanged();
+    int endPosition() const;
+
+    QString lastPlainText_;
+};
+
+} // namespace tintora::platform
