@@ -10,7 +10,9 @@ namespace tintora {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -132,7 +134,9 @@ template <typename Integer> std::optional<Integer> toWholeNumber(std::string_vie
 
 } // namespace
 
-bool IsNumberText(std::string_view text) { return parseNumber(text).has_value(); }
+bool IsNumberText(std::string_view text) {
+    return parseNumber(text).has_value();
+}
 
 std::optional<std::int16_t> TextToInteger(std::string_view text) {
     return toWholeNumber<std::int16_t>(text);

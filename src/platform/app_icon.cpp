@@ -17,8 +17,8 @@ QPixmap drawIcon(int size) {
     painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
     const qreal r = size * 0.26;
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    const QPointF centres[] = {{size * 0.38, size * 0.38}, {size * 0.62, size * 0.38},
-                               {size * 0.5, size * 0.62}};
+    const QPointF centres[] = {
+        {size * 0.38, size * 0.38}, {size * 0.62, size * 0.38}, {size * 0.5, size * 0.62}};
     const QColor colours[] = {QColor(230, 40, 40), QColor(40, 180, 60), QColor(40, 80, 230)};
     for (int i = 0; i < 3; ++i) {
         painter.setBrush(colours[i]);

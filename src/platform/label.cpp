@@ -5,9 +5,13 @@
 
 namespace tintora::platform {
 
-Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
 
-std::string Label::text() const { return QLabel::text().toStdString(); }
+std::string Label::text() const {
+    return QLabel::text().toStdString();
+}
 
 void Label::setText(std::string_view text) {
     const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -17,8 +21,14 @@ void Label::setText(std::string_view text) {
     notifyChange();
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void Label::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void Label::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+void Label::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+void Label::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
 
 } // namespace tintora::platform

@@ -17,7 +17,9 @@ void PictureBox::setBackColour(std::int32_t longColour) {
     update();
 }
 
-void PictureBox::refresh() { repaint(); }
+void PictureBox::refresh() {
+    repaint();
+}
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);

@@ -4,6 +4,8 @@
 
 namespace tintora::platform {
 
-void QtBeep::beep() { QApplication::beep(); }
+void QtBeep::beep() {
+    QApplication::beep();
+}
 
 } // namespace tintora::platform

@@ -15,7 +15,9 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::onQtTextChanged);
 }
 
-std::string RichTextBox::text() const { return toPlainText().toStdString(); }
+std::string RichTextBox::text() const {
+    return toPlainText().toStdString();
+}
 
 void RichTextBox::setText(std::string_view text) {
     const QString plain = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -38,7 +40,9 @@ int RichTextBox::endPosition() const {
     return std::max(0, document()->characterCount() - 1);
 }
 
-int RichTextBox::selStart() const { return textCursor().selectionStart(); }
+int RichTextBox::selStart() const {
+    return textCursor().selectionStart();
+}
 
 void RichTextBox::setSelStart(int start) {
     QTextCursor cursor = textCursor();

@@ -12,7 +12,9 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TextBox::onQtTextChanged);
 }
 
-std::string TextBox::text() const { return QLineEdit::text().toStdString(); }
+std::string TextBox::text() const {
+    return QLineEdit::text().toStdString();
+}
 
 void TextBox::setText(std::string_view text) {
     const QString newText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

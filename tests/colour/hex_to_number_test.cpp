@@ -4,7 +4,6 @@
 #include "platform/scripted/scripted_message_box.h"
 
 #include <cmath>
-
 #include <gtest/gtest.h>
 
 namespace tintora {
@@ -22,10 +21,10 @@ TEST_F(HexToNumberTest, ReadsDigitsInEitherCase) {
         const char* text;
         double expected;
     };
-    for (const Case& c : {Case{"", 0}, Case{"FF", 255}, Case{"ff", 255}, Case{"0A", 10},
-                          Case{"a", 10}, Case{"7", 7}, Case{"00", 0}, Case{"80", 128},
-                          Case{"100", 256}, Case{"FFFFFF", 16777215},
-                          Case{"FFFFFFFF", 4294967295.0}}) {
+    for (const Case& c :
+         {Case{"", 0}, Case{"FF", 255}, Case{"ff", 255}, Case{"0A", 10}, Case{"a", 10},
+          Case{"7", 7}, Case{"00", 0}, Case{"80", 128}, Case{"100", 256}, Case{"FFFFFF", 16777215},
+          Case{"FFFFFFFF", 4294967295.0}}) {
         EXPECT_EQ(convert(c.text), c.expected) << c.text;
     }
     EXPECT_TRUE(messages.shown.empty());

@@ -10,10 +10,10 @@ TEST(ComposeLong, LimitsEachComponentTo255) {
         std::int16_t red, green, blue;
         std::int32_t expected;
     };
-    for (const Case& c : {Case{200, 0, 0, 200}, Case{0, 0, 255, 16711680},
-                          Case{0, 0, 256, 16711680}, Case{300, 0, 0, 255},
-                          Case{255, 255, 256, 16777215}, Case{86, 52, 18, 0x123456},
-                          Case{0, 32767, 0, 65280}, Case{-5, 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{200, 0, 0, 200}, Case{0, 0, 255, 16711680}, Case{0, 0, 256, 16711680},
+          Case{300, 0, 0, 255}, Case{255, 255, 256, 16777215}, Case{86, 52, 18, 0x123456},
+          Case{0, 32767, 0, 65280}, Case{-5, 0, 0, 0}}) {
         EXPECT_EQ(ComposeLong(c.red, c.green, c.blue), c.expected)
             << c.red << "," << c.green << "," << c.blue;
     }

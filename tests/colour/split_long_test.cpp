@@ -26,12 +26,12 @@ TEST_F(SplitLongTest, SplitsWithQuotientsTruncatedTowardZero) {
         std::int16_t red, green, blue;
         std::int32_t swatch;
     };
-    for (const Case& c : {Case{0, 0, 0, 0, 0}, Case{0x123456, 0x56, 0x34, 0x12, 0x123456},
-                          Case{16777215, 255, 255, 255, 16777215}, Case{65280, 0, 255, 0, 65280},
-                          Case{16711680, 0, 0, 255, 16711680}, Case{-1, 0, 0, 0, 0},
-                          Case{-300, 0, 0, 0, 0}, Case{INT32_MIN, 0, 0, 0, 0},
-                          Case{16777216, 0, 0, 256, 16711680},
-                          Case{INT32_MAX, 255, 255, 32767, 16777215}}) {
+    for (const Case& c :
+         {Case{0, 0, 0, 0, 0}, Case{0x123456, 0x56, 0x34, 0x12, 0x123456},
+          Case{16777215, 255, 255, 255, 16777215}, Case{65280, 0, 255, 0, 65280},
+          Case{16711680, 0, 0, 255, 16711680}, Case{-1, 0, 0, 0, 0}, Case{-300, 0, 0, 0, 0},
+          Case{INT32_MIN, 0, 0, 0, 0}, Case{16777216, 0, 0, 256, 16711680},
+          Case{INT32_MAX, 255, 255, 32767, 16777215}}) {
         split(c.value);
         EXPECT_EQ(state.CurRed, c.red) << c.value;
         EXPECT_EQ(state.CurGreen, c.green) << c.value;
