@@ -33,13 +33,15 @@ install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RE
 set(CPACK_PACKAGE_NAME tintora)
 set(CPACK_PACKAGE_VENDOR "The Tintora developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compose, pick and convert colours")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tintora composes a colour from red, green and blue (typed, stepped, chosen in the \
-colour dialog or picked from any pixel of the screen with an eyedropper) and shows it as \
-a swatch, as an HTML colour code and as the decimal colour value that an instant \
-messenger keeps. The colour goes to and from the clipboard, can be tried on a sample \
-text and can become the desktop colour. A second window edits the messenger's message \
-colours and font, kept in its Wine registry.")
+# The long description, in lines short enough for package managers.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Tintora composes a colour from red, green and blue (typed, stepped, chosen"
+  "in the colour dialog or picked from any pixel of the screen with an"
+  "eyedropper) and shows it at once as a swatch, as an HTML colour code and as"
+  "the decimal colour value that an instant messenger keeps."
+  "The colour goes to and from the clipboard, can be tried on a sample text and"
+  "can become the desktop colour. A second window edits the messenger's"
+  "message colours and font, kept in its Wine registry.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The Tintora developers <tintora@users.noreply.example>")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "platform/app_icon.h"
 
 #include <iostream>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
+    QApplication::setWindowIcon(tintora::platform::applicationIcon());
     QWidget window;
     window.setWindowTitle(QStringLiteral("Tintora"));
     window.show();
