@@ -12,7 +12,7 @@ fail() {
 }
 
 prefix=$root/usr
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share
 id=org.tintora.Tintora
 
