@@ -52,7 +52,7 @@ done
 ! grep -e test -e '\.a$' -e '\.h$' "$work/files" || fail "build or test files in the package"
 ! dpkg-deb --contents "$deb" | awk '{print $2}' | grep -vx root/root || fail "files not owned by root"
 
-dpkg-deb --extract "$deb" "$work/root"
-output=$(env -u DISPLAY "$work/root/usr/bin/tintora" --version) || fail "the packaged program failed"
+dpkg-deb --extract "$deb" "$work/unpacked"
+output=$(env -u DISPLAY "$work/unpacked/usr/bin/tintora" --version) || fail "the packaged program failed"
 [[ $output == "tintora $version" ]] || fail "the packaged program says '$output'"
 echo "package $(basename "$deb") valid; Depends: $depends"
