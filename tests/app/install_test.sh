@@ -22,6 +22,7 @@ id=org.tintora.Tintora
 desktop=$share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate failed"
 grep -qx 'Exec=tintora --messenger' "$desktop" || fail "no action that opens the messenger window"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
 # The tree check also ties the metainfo to the installed desktop entry.
