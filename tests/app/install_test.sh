@@ -2,14 +2,10 @@
 # Installs the build into a temporary prefix and checks the installed desktop
 # files the way the desktop's own tools read them.
 # Arguments: the build directory.
-set -euo pipefail
+source "$(dirname "$0")/../e2e/lib/common.sh"
 build=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 prefix=$root/usr
 "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null

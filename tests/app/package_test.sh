@@ -2,15 +2,11 @@
 # Builds the Debian package of the build and checks its control data, its
 # file list and the program inside it.
 # Arguments: the build directory, the expected version.
-set -euo pipefail
+source "$(dirname "$0")/../e2e/lib/common.sh"
 build=$1
 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$work/cpack.log")"
