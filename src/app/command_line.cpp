@@ -1,0 +1,140 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace tintora::app {
+
+namespace {
+
+// The options that QGuiApplication, QApplication and the xcb platform read
+// from argv on Linux (with one dash or two): the parser must not reject them,
+// and must take the value of those that have one, so that it is not seen as a
+// stray argument.
+const char* const kQtOptionsWithValue[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "name",          "style",
+    "stylesheet",
+};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// Qt reads "-style=fusion" and "-stylesheet=file", but takes every other value
+// only from the next argument: "-platform=offscreen" would be ignored by Qt.
+const char* const kQtOptionsWithJoinedValue[] = {"style", "stylesheet"};
+
+// The Qt option given as "-name=value" whose value Qt would not see, if any.
+std::optional<QString> joinedValueQtIgnores(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || !argument.contains(QLatin1Char('=')))
+            continue;
+        QString name = argument.left(argument.indexOf(QLatin1Char('=')));
+        name.remove(0, name.startsWith(QLatin1String("--")) ? 2 : 1);
+        const auto is = [&name](const char* qtName) {
+            return name == QLatin1String(qtName);
+        };
+        if (std::any_of(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), is) &&
+            std::none_of(std::begin(kQtOptionsWithJoinedValue), std::end(kQtOptionsWithJoinedValue),
+                         is))
+            return name;
+    }
+    return std::nullopt;
+}
+
+QCommandLineOption hiddenOption(const char* name, bool takesValue) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    if (takesValue)
+        option.setValueName(QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform), not bundles of letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption messenger(QStringLiteral("messenger"));
+    parser.addOptions({help, version, messenger});
+    for (const char* name : kQtOptionsWithValue)
+        parser.addOption(hiddenOption(name, true));
+    for (const char* name : kQtFlags)
+        parser.addOption(hiddenOption(name, false));
+
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list.append(QString::fromLocal8Bit(argument.data(), qsizetype(argument.size())));
+    if (list.isEmpty())
+        list.append(QStringLiteral("tintora"));
+
+    CommandLine result;
+    if (!parser.parse(list)) {
+        result.action = CommandLineAction::Reject;
+        result.error = parser.errorText().toStdString();
+        return result;
+    }
+    if (const auto name = joinedValueQtIgnores(list)) {
+        result.action = CommandLineAction::Reject;
+        result.error = "Qt's option -" + name->toStdString() +
+                       " takes its value as the next argument, not after '='.";
+        return result;
+    }
+    if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
+        result.action = CommandLineAction::Reject;
+        result.error = "Unexpected argument '" + stray.first().toStdString() + "'.";
+        return result;
+    }
+    if (parser.isSet(help))
+        result.action = CommandLineAction::ShowHelp;
+    else if (parser.isSet(version))
+        result.action = CommandLineAction::ShowVersion;
+    result.options.messenger = parser.isSet(messenger);
+    return result;
+}
+
+std::string usageText() {
+    return "Usage: tintora [--messenger] [Qt options]\n"
+           "       tintora --help | --version\n"
+           "Compose, pick and convert colours.\n"
+           "\n"
+           "Options:\n"
+           "  --messenger    Open the messenger colours window (Chromaset) alone.\n"
+           "  -h, --help     Print this help and exit.\n"
+           "  -v, --version  Print the version and exit.\n"
+           "\n"
+           "Qt's standard options, such as -platform, -display and -style, are passed on\n"
+           "to Qt. The messenger settings are read from $WINEPREFIX (default ~/.wine).\n";
+}
+
+std::string versionText() {
+    return "tintora " TINTORA_VERSION "\n";
+}
+
+std::optional<int> answerCommandLine(const CommandLine& commandLine, std::ostream& out,
+                                     std::ostream& err) {
+    switch (commandLine.action) {
+    case CommandLineAction::Run:
+        return std::nullopt;
+    case CommandLineAction::ShowHelp:
+        out << usageText() << std::flush;
+        return 0;
+    case CommandLineAction::ShowVersion:
+        out << versionText() << std::flush;
+        return 0;
+    case CommandLineAction::Reject:
+        err << "tintora: " << commandLine.error << '\n' << usageText() << std::flush;
+        return kExitUsage;
+    }
+    return std::nullopt;
+}
+
+} // namespace tintora::app

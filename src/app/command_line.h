@@ -1,0 +1,44 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tintora::app {
+
+// What the command line asks of the windows that main() opens.
+struct Options {
+    bool messenger = false; // --messenger: the messenger colours window alone
+};
+
+enum class CommandLineAction {
+    Run,         // go on and start the windows
+    ShowHelp,    // print the usage on standard output, exit 0
+    ShowVersion, // print the version on standard output, exit 0
+    Reject,      // print the error and the usage on standard error, exit 2
+};
+
+struct CommandLine {
+    CommandLineAction action = CommandLineAction::Run;
+    Options options;
+    std::string error; // why the command line was rejected
+};
+
+// Reads the program's arguments, argv[0] first. Qt's own options (-platform,
+// -display, -style, ...) are accepted with their values and left for Qt, which
+// reads them from argv itself; anything else unknown is rejected. Touches no
+// window system, so it runs before any QApplication exists.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usageText();
+std::string versionText();
+
+inline constexpr int kExitUsage = 2;
+
+// Prints what a help, version or rejected command line asks for and returns
+// the exit status; returns nothing when the program should go on.
+std::optional<int> answerCommandLine(const CommandLine& commandLine, std::ostream& out,
+                                     std::ostream& err);
+
+} // namespace tintora::app

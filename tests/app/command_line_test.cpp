@@ -1,0 +1,96 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tintora::app {
+namespace {
+
+struct Case {
+    std::vector<std::string> arguments; // after the program name
+    CommandLineAction action;
+    bool messenger;
+    std::string errorPart; // a part of the error text, when rejected
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    for (const auto& argument : c.arguments)
+        *os << '[' << argument << "] ";
+}
+
+class ParseCommandLine : public testing::TestWithParam<Case> {};
+
+TEST_P(ParseCommandLine, ReadsTheArguments) {
+    const Case& c = GetParam();
+    std::vector<std::string> arguments{"tintora"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+
+    const CommandLine result = parseCommandLine(arguments);
+
+    EXPECT_EQ(result.action, c.action);
+    EXPECT_EQ(result.options.messenger, c.messenger);
+    if (c.action == CommandLineAction::Reject)
+        EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << result.error;
+    else
+        EXPECT_EQ(result.error, "");
+}
+
+using A = CommandLineAction;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseCommandLine,
+    testing::Values(
+        Case{{}, A::Run, false, ""}, Case{{"--messenger"}, A::Run, true, ""},
+        Case{{"--help"}, A::ShowHelp, false, ""}, Case{{"-h"}, A::ShowHelp, false, ""},
+        Case{{"--version"}, A::ShowVersion, false, ""}, Case{{"-v"}, A::ShowVersion, false, ""},
+        // Help wins over version; both still tell the messenger flag.
+        Case{{"--version", "--help"}, A::ShowHelp, false, ""},
+        Case{{"--messenger", "--version"}, A::ShowVersion, true, ""},
+        // Qt's options pass with their values, in either dash form.
+        Case{{"-platform", "offscreen", "--messenger"}, A::Run, true, ""},
+        Case{{"--platform", "xcb", "-display", ":3", "-reverse"}, A::Run, false, ""},
+        Case{{"-style=fusion", "-stylesheet", "a.qss", "-qwindowtitle", "T"}, A::Run, false, ""},
+        Case{{"-qwindowgeometry", "100x100+0+0", "-name", "n", "-widgetcount"}, A::Run, false, ""},
+        // Unknown options, stray arguments and a missing value are refused.
+        Case{{"--bogus"}, A::Reject, false, "bogus"}, Case{{"-x"}, A::Reject, false, "'x'"},
+        Case{{"-hv"}, A::Reject, false, "hv"}, Case{{"--messenger=yes"}, A::Reject, false, ""},
+        Case{{"colours.txt"}, A::Reject, false, "colours.txt"},
+        Case{{"--", "--help"}, A::Reject, false, "--help"},
+        Case{{"-platform"}, A::Reject, false, "-platform"},
+        // Qt would ignore these, so they are refused rather than lost.
+        Case{{"--platform=offscreen"}, A::Reject, false, "-platform"},
+        Case{{"-display=:1"}, A::Reject, false, "-display"}));
+
+TEST(AnswerCommandLine, PrintsHelpAndVersionOnStandardOutput) {
+    std::ostringstream out, err;
+    EXPECT_EQ(answerCommandLine(parseCommandLine({"tintora", "--help"}), out, err), 0);
+    EXPECT_EQ(out.str(), usageText());
+    EXPECT_NE(out.str().find("--messenger"), std::string::npos);
+
+    out.str("");
+    EXPECT_EQ(answerCommandLine(parseCommandLine({"tintora", "--version"}), out, err), 0);
+    EXPECT_EQ(out.str(), "tintora " TINTORA_VERSION "\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(AnswerCommandLine, PrintsTheErrorAndUsageOnStandardErrorForABadLine) {
+    std::ostringstream out, err;
+    EXPECT_EQ(answerCommandLine(parseCommandLine({"tintora", "--bogus"}), out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "tintora: Unknown option 'bogus'.\n" + usageText());
+}
+
+TEST(AnswerCommandLine, LetsTheProgramGoOnOtherwise) {
+    std::ostringstream out, err;
+    EXPECT_EQ(answerCommandLine(parseCommandLine({"tintora", "--messenger"}), out, err),
+              std::nullopt);
+    EXPECT_EQ(out.str() + err.str(), "");
+}
+
+TEST(ParseCommandLine, ToleratesAnEmptyArgumentList) {
+    EXPECT_EQ(parseCommandLine({}).action, CommandLineAction::Run);
+}
+
+} // namespace
+} // namespace tintora::app

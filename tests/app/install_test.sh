@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the installed desktop
+# files the way the desktop's own tools read them.
+# Arguments: the build directory.
+source "$(dirname "$0")/../e2e/lib/common.sh"
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+prefix=$root/usr
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
+share=$prefix/share
+id=org.tintora.Tintora
+
+[[ -x $prefix/bin/tintora ]] || fail "bin/tintora is not installed"
+
+# desktop-file-validate exits 0 on hints (two main categories are asked for).
+desktop=$share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate failed"
+grep -qx 'Exec=tintora --messenger' "$desktop" || fail "no action that opens the messenger window"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
+# The tree check also ties the metainfo to the installed desktop entry.
+appstreamcli validate-tree --no-net "$root" || fail "installed tree not valid"
+
+# png_size FILE: prints "WIDTHxHEIGHT" from the PNG header.
+png_size() {
+    local width height
+    read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$1")
+    echo "${width}x${height}"
+}
+for size in 16 32 48 64 128; do
+    png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+    [[ -f $png ]] || fail "no ${size}px icon"
+    [[ $(png_size "$png") == "${size}x${size}" ]] || fail "$png is $(png_size "$png")"
+done
+svg=$share/icons/hicolor/scalable/apps/$id.svg
+grep -q '<svg' "$svg" || fail "no scalable icon"
+
+page=$share/man/man1/tintora.1.gz
+[[ -f $page ]] || fail "no manual page"
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$root/man.err") ||
+    fail "man -l failed: $(cat "$root/man.err")"
+! grep -qi -e warning -e error "$root/man.err" || fail "man page warnings: $(cat "$root/man.err")"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT; do
+    grep -qx "$section" <<<"$rendered" || fail "the manual page has no $section"
+done
+grep -q -- '--messenger' <<<"$rendered" || fail "the manual page does not name --messenger"
+
+[[ -f $share/doc/tintora/copyright ]] || fail "no copyright file"
+echo "installed tree valid: $(find "$root" -type f | wc -l) files"
