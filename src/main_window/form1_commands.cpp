@@ -5,6 +5,7 @@
 #include "colour/utf8.h"
 #include "form1.h"
 #include "platform/long_colour.h"
+#include "shown_colour.h"
 
 #include <exception>
 
@@ -44,22 +45,24 @@ std::int32_t form1::longValueShown() const {
         .value_or(ComposeLong(state_.CurRed, state_.CurGreen, state_.CurBlue));
 }
 
-// CurLong goes to the swatch and the label as it is, then into the components.
+// CurLong goes to the swatch and, as a number, to the label; then it is split
+// into the components.
 void form1::showLongValue() {
-    ui_.Picture1.setBackColour(state_.CurLong);
+    ui_.Picture1.setBackColour(ShownColour(state_.CurLong));
     ui_.Picture1.refresh();
     ui_.Lbl_long.setText(DecimalText(state_.CurLong));
     SplitLong(state_, componentViews());
 }
 
 void form1::cmdCommonPopup_Click() {
+    // A cancel gives back the value the label held, so nothing changes.
     const std::int32_t given = longValueShown();
-    state_.CurLong = services_.colourDialog.choose(given).value_or(given);
+    state_.CurLong = services_.colourDialog.choose(ShownColour(given)).value_or(given);
     showLongValue();
 }
 
 void form1::cmdDesk_Click() {
-    services_.desktop.setBackgroundColour(longValueShown());
+    services_.desktop.setBackgroundColour(ShownColour(longValueShown()));
 }
 
 void form1::mnuMenuDeskColor_Click() {
