@@ -1,5 +1,5 @@
 #include "main_window/form1.h"
-#include "platform/desktop_colour.h"
+#include "platform/linux_desktop_colour.h"
 #include "platform/qt_beep.h"
 #include "platform/qt_colour_dialog.h"
 #include "platform/qt_input_box.h"
@@ -8,14 +8,6 @@
 
 #include <QApplication>
 
-namespace {
-// Stands in until the desktop's own colour setting is wired here.
-class DesktopColourPending : public tintora::platform::DesktopColour {
-public:
-    void setBackgroundColour(std::int32_t /*longColour*/) override {}
-};
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tintora::platform::QtMessageBox messages;
@@ -23,8 +15,8 @@ int main(int argc, char** argv) {
     tintora::platform::QtBeep beep;
     tintora::platform::QtTextCase textCase;
     tintora::platform::QtColourDialog colourDialog;
-    DesktopColourPending desktop; // the Linux desktop colour is wired here
-    tintora::form1 window({messages, input, beep, textCase, colourDialog, desktop});
+    const auto desktop = tintora::platform::makeDesktopColour();
+    tintora::form1 window({messages, input, beep, textCase, colourDialog, *desktop});
     messages.setParent(&window);
     input.setParent(&window);
     colourDialog.setParent(&window);
