@@ -60,8 +60,9 @@ SessionEnvironment sessionEnvironmentFromProcess() {
     session.kdeFullSession = !variable("KDE_FULL_SESSION").empty();
     session.gnomeSessionId = !variable("GNOME_DESKTOP_SESSION_ID").empty();
     session.mateSessionId = !variable("MATE_DESKTOP_SESSION_ID").empty();
-    session.x11 =
-        !variable("DISPLAY").empty() && lowerCase(variable("XDG_SESSION_TYPE")) != "wayland";
+    // Under Wayland the X display is XWayland's, whose root nobody sees.
+    session.x11 = !variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty() &&
+                  lowerCase(variable("XDG_SESSION_TYPE")) != "wayland";
     return session;
 }
 

@@ -18,7 +18,7 @@ struct SessionEnvironment {
     bool kdeFullSession = false;
     bool gnomeSessionId = false; // GNOME_DESKTOP_SESSION_ID is set
     bool mateSessionId = false;  // MATE_DESKTOP_SESSION_ID is set
-    bool x11 = false;            // an X display, and not a Wayland session
+    bool x11 = false;            // an X display, and no Wayland session
 };
 
 SessionEnvironment sessionEnvironmentFromProcess();

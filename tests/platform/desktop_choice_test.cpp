@@ -5,6 +5,7 @@
 #include "platform/x11_root_background.h"
 #include "platform/xfce_backdrop_colour.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <typeinfo>
 
@@ -95,6 +96,33 @@ TEST(DesktopKind, FallsBackOnTheOlderSessionVariables) {
     both.currentDesktop = "XFCE";
     both.kdeFullSession = true;
     EXPECT_EQ(desktopKindOf(both), DesktopKind::Xfce);
+}
+
+TEST(SessionEnvironment, CountsAnXDisplayOnlyOutsideWayland) {
+    const struct {
+        const char* display;
+        const char* waylandDisplay;
+        const char* sessionType;
+        bool x11;
+    } cases[] = {
+        {":0", nullptr, "x11", true},      {":0", nullptr, nullptr, true},
+        {":0", nullptr, "Wayland", false}, {":0", "wayland-0", nullptr, false},
+        {nullptr, nullptr, "x11", false},  {"", nullptr, "x11", false},
+    };
+    auto put = [](const char* name, const char* value) {
+        value ? setenv(name, value, 1) : unsetenv(name);
+    };
+    for (const auto& c : cases) {
+        put("DISPLAY", c.display);
+        put("WAYLAND_DISPLAY", c.waylandDisplay);
+        put("XDG_SESSION_TYPE", c.sessionType);
+        setenv("XDG_CURRENT_DESKTOP", "X-Cinnamon:Extra", 1);
+        const SessionEnvironment session = sessionEnvironmentFromProcess();
+        EXPECT_EQ(session.x11, c.x11)
+            << (c.display ? c.display : "-") << ' ' << (c.waylandDisplay ? c.waylandDisplay : "-")
+            << ' ' << (c.sessionType ? c.sessionType : "-");
+        EXPECT_EQ(session.currentDesktop, "X-Cinnamon:Extra");
+    }
 }
 
 TEST(MakeDesktopColour, PaintsTheRootOnlyUnderX11OnAnUnknownDesktop) {

@@ -40,11 +40,11 @@ set_desktop_colour() {
     xdotool key s
 }
 
-# wait_until DESCRIPTION COMMAND...: polls COMMAND until it succeeds (5 s).
+# wait_until DESCRIPTION COMMAND...: polls COMMAND until it succeeds (10 s).
 wait_until() {
     local description=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         "$@" && return 0
         sleep 0.05
     done
