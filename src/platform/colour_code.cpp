@@ -1,0 +1,43 @@
+#include "platform/colour_code.h"
+
+#include "platform/long_colour.h"
+
+#include <algorithm>
+
+namespace tintora::platform {
+namespace {
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    return (c | 0x20) - 'a' + 10;
+}
+
+double channel(std::string_view code, std::size_t at) {
+    return (hexValue(code[at]) * 16 + hexValue(code[at + 1])) / 255.0;
+}
+
+} // namespace
+
+std::string colourCodeOf(std::int32_t longColour) {
+    return qColorFromLong(longColour).name(QColor::HexRgb).toStdString();
+}
+
+bool isColourCode(std::string_view text) {
+    return text.size() == 7 && text[0] == '#' &&
+           std::all_of(text.begin() + 1, text.end(), isHexDigit);
+}
+
+ColourFractions fractionsOf(std::string_view colourCode) {
+    if (!isColourCode(colourCode)) {
+        return {0, 0, 0};
+    }
+    return {channel(colourCode, 1), channel(colourCode, 3), channel(colourCode, 5)};
+}
+
+} // namespace tintora::platform
