@@ -31,6 +31,10 @@ wait_until() { # wait_until COMMAND...: polls for up to 5 s
     return 1
 }
 
+windows_shown() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
+popup_open() { (($(windows_shown) > 1)); }
+popup_closed() { (($(windows_shown) == 1)); }
+
 start_app
 window=$(wait_for_window Tintora)
 sleep 0.5
@@ -50,7 +54,9 @@ wait_until bash -c '[[ $(xclip -o -selection clipboard 2>/dev/null) == "#C80000"
 above "$window" && fail "the window is above others before the first choice"
 for expected in above not_above above; do
     click_at "$window" "$FREE_SPOT" 3
+    wait_until popup_open || fail "no popup menu over the free client area"
     xdotool key a
+    wait_until popup_closed || fail "the popup menu stayed open"
     if [[ $expected == above ]]; then
         wait_until above "$window" || fail "_NET_WM_STATE_ABOVE not set"
     else
