@@ -31,11 +31,24 @@ wait_until() { # wait_until COMMAND...: polls for up to 5 s
     return 1
 }
 
+windows_shown() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
+popup_open() { (($(windows_shown) > 1)); }
+popup_closed() { (($(windows_shown) == 1)); }
+
 start_app
 window=$(wait_for_window Tintora)
 sleep 0.5
 
-[[ $(client_size "$window") == 192x232 ]] || fail "start size $(client_size "$window"), not compact"
+# Started through the eyedropper overlay, the load ends early: the window keeps
+# its stored size (5655 x 4275 twips) and the check mark of "&Always On Top"
+# while it is not above others. Started without it, the load makes the window
+# compact and removes the mark.
+start_size=$(client_size "$window")
+case "$start_size" in
+    377x285) on_top_sequence="not_above above not_above" ;;
+    192x232) on_top_sequence="above not_above above" ;;
+    *) fail "start size $start_size" ;;
+esac
 
 # Type 200 into the red box, then Alt+C for "&Copy HTML".
 click_at "$window" "$RED_BOX" 1
@@ -45,12 +58,13 @@ xdotool key --clearmodifiers alt+c
 wait_until bash -c '[[ $(xclip -o -selection clipboard 2>/dev/null) == "#C80000" ]]' ||
     fail "clipboard holds '$(xclip -o -selection clipboard 2>&1)', not #C80000"
 
-# "&Always On Top" from the popup of the free client area: the load removed
-# the check mark, so the first choice sets the window above the others.
+# "&Always On Top" from the popup of the free client area.
 above "$window" && fail "the window is above others before the first choice"
-for expected in above not_above above; do
+for expected in $on_top_sequence; do
     click_at "$window" "$FREE_SPOT" 3
+    wait_until popup_open || fail "no popup menu over the free client area"
     xdotool key a
+    wait_until popup_closed || fail "the popup menu stayed open"
     if [[ $expected == above ]]; then
         wait_until above "$window" || fail "_NET_WM_STATE_ABOVE not set"
     else
@@ -58,7 +72,7 @@ for expected in above not_above above; do
             fail "_NET_WM_STATE_ABOVE not cleared"
     fi
     [[ $(wait_for_window Tintora) == "$window" ]] || fail "the window was re-created"
-    [[ $(client_size "$window") == 192x232 ]] || fail "always on top resized the window"
+    [[ $(client_size "$window") == "$start_size" ]] || fail "always on top resized the window"
 done
 
 # The layout switch alternates between the expanded and the compact size.
