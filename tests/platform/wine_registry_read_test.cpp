@@ -11,6 +11,7 @@ namespace tintora::platform {
 namespace {
 
 using namespace std::string_literals;
+using testing::expectSameTree;
 using testing::fixture;
 using testing::ScratchPrefix;
 
@@ -33,24 +34,6 @@ const RegistryValue* valueAt(const WineRegistryFile& file, std::string_view keyP
                              std::string_view name) {
     RegistryTreeKey* key = const_cast<RegistryTreeKey&>(file.root).find(*splitSubKeyPath(keyPath));
     return key ? key->findValue(name) : nullptr;
-}
-
-void expectSameTree(const RegistryTreeKey& actual, const RegistryTreeKey& expected,
-                    const std::string& path) {
-    ASSERT_EQ(actual.subKeys().size(), expected.subKeys().size()) << path;
-    for (std::size_t i = 0; i < actual.subKeys().size(); ++i) {
-        EXPECT_EQ(actual.subKeys()[i]->name(), expected.subKeys()[i]->name()) << path;
-        expectSameTree(*actual.subKeys()[i], *expected.subKeys()[i],
-                       path + "\\" + expected.subKeys()[i]->name());
-    }
-    EXPECT_EQ(actual.values().size(), expected.values().size()) << path;
-    for (const RegistryValue& want : expected.values()) {
-        const RegistryValue* got = actual.findValue(want.name);
-        ASSERT_NE(got, nullptr) << path << " value " << want.name;
-        EXPECT_EQ(got->name, want.name) << path;
-        EXPECT_EQ(got->type, want.type) << path << " value " << want.name;
-        EXPECT_EQ(got->data, want.data) << path << " value " << want.name;
-    }
 }
 
 TEST(WineRegistryFile, ReadsEveryValueTypeAndEscapeWineWrote) {
