@@ -134,6 +134,17 @@ TEST(WineRegistrySafety, HostileContentNeitherCrashesNorCostsOtherLines) {
         "[Software\\\\Bad]\n\"a\"=\"\\x\n\"b\"=\"\\\n\"c\"=\"\\\"\n@=\n\"d\"=hex(:01\n\"e\"=hex("
         "ffffffffff):01\n",
         "[Software\\\\Cut]\n\"t\"=hex:01,02,\\",
+        // Deeper than keys nest: dropped as a malformed key, and never a
+        // recursion as deep as the file.
+        "[" +
+            [] {
+                std::string path;
+                for (int i = 0; i < 200000; ++i) {
+                    path += "a\\\\";
+                }
+                return path;
+            }() +
+            "end]\n\"x\"=\"y\"\n",
         junk,
         "[Software\\\\Nul]\n\"n\"=\"a\0b\"\n\0\0\0\n\"m\"=dword:\0 1\n"s,
     };
