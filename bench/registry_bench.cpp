@@ -88,7 +88,7 @@ public:
     ~ScratchPrefix() { std::filesystem::remove_all(root_); }
     WineRegistryStore store() const {
         return WineRegistryStore(WineRegistryPaths::ofPrefix(root_),
-                                 WineLockPlaces{{root_ / "locks"}, root_ / "tmp"});
+                                 WineLockPlaces{{root_ / "locks"}, {root_ / "tmp"}});
     }
 
 private:
