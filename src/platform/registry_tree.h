@@ -24,7 +24,7 @@ struct FileSpan {
 struct KeyBlock {
     std::size_t headerLine = 0;
     std::size_t headerEnd = 0; // offset in the header line just past its closing "]"
-    std::optional<std::size_t> timeLine;
+    std::optional<std::size_t> timeLine; // its last "#time" line
     std::size_t lastLine = 0; // the block's last header, option or value line
 };
 

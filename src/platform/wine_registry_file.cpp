@@ -164,7 +164,8 @@ private:
             return;
         }
         KeyBlock& block = key_->blocks[block_];
-        if (option.substr(0, 6) == "#time=" && !block.timeLine) {
+        // Wine takes the last "#time" line of a block; that is the one to update.
+        if (option.substr(0, 6) == "#time=") {
             block.timeLine = index_;
         }
         block.lastLine = index_;
