@@ -3,6 +3,7 @@
 #include "platform/registry_names.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tintora::platform {
 
@@ -59,8 +60,8 @@ RegistryValue& RegistryTreeKey::value(std::string_view name) {
     return values_.back();
 }
 
-RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& components) {
-    RegistryTreeKey* key = this;
+const RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& components) const {
+    const RegistryTreeKey* key = this;
     for (const std::string& component : components) {
         key = key->findSubKey(component);
         if (key == nullptr) {
@@ -68,6 +69,10 @@ RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& component
         }
     }
     return key;
+}
+
+RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& components) {
+    return const_cast<RegistryTreeKey*>(std::as_const(*this).find(components));
 }
 
 std::optional<std::vector<std::string>> splitSubKeyPath(std::string_view path) {
