@@ -17,6 +17,13 @@ unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
+    # Debian's Wine keeps the server's folder below the temporary folder and
+    # names it in the prefix: it goes with the prefix.
+    local server_dir
+    server_dir=$(cat "$WINEPREFIX/wineserver" 2>/dev/null || true)
+    if [[ "$server_dir" == wine-* && "$server_dir" != */* ]]; then
+        rm -rf "${TMPDIR:-/tmp}/$server_dir"
+    fi
     rm -rf "$scratch"
 }
 trap cleanup EXIT
