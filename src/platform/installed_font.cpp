@@ -24,8 +24,10 @@ QString matchingStyleName(const QString& family, bool bold, bool italic) {
     QString best;
     int bestScore = std::numeric_limits<int>::max();
     for (const QString& style : QFontDatabase::styles(family)) {
-        if (QFontDatabase::bold(family, style) != bold ||
-            QFontDatabase::italic(family, style) != italic)
+        // QFontDatabase::italic() says false for an oblique style, the font's
+        // style tells both apart from upright.
+        const bool sloped = QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
+        if (QFontDatabase::bold(family, style) != bold || sloped != italic)
             continue;
         int score = std::abs(QFontDatabase::weight(family, style) - wantedWeight);
         if (style.contains(QLatin1String("Condensed"), Qt::CaseInsensitive))
