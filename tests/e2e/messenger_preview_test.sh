@@ -2,15 +2,24 @@
 # tintora --messenger on a copy of a Wine prefix: the screen names are listed,
 # a click on one shows its stored colours in the preview, and a colour save
 # writes them back into the prefix's user.reg without touching other lines.
+# With the argument "home", $WINEPREFIX is unset and the prefix is ~/.wine of
+# a scratch home folder.
 source "$(dirname "$0")/lib/common.sh"
 
 work=$(mktemp -d)
 trap 'kill "${APP_PID:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
-export WINEPREFIX="$work/prefix"
-mkdir -p "$WINEPREFIX"
-cp "$TINTORA_SOURCE/tests/platform/wine_fixtures/after-reg-add.user.reg" "$WINEPREFIX/user.reg"
-chmod u+w "$WINEPREFIX/user.reg"
-cp "$WINEPREFIX/user.reg" "$work/before.reg"
+if [[ "${1:-}" == home ]]; then
+    unset WINEPREFIX
+    export HOME="$work/home"
+    prefix="$HOME/.wine"
+else
+    export WINEPREFIX="$work/prefix"
+    prefix=$WINEPREFIX
+fi
+mkdir -p "$prefix"
+cp "$TINTORA_SOURCE/tests/platform/wine_fixtures/after-reg-add.user.reg" "$prefix/user.reg"
+chmod u+w "$prefix/user.reg"
+cp "$prefix/user.reg" "$work/before.reg"
 
 start_app --messenger
 trap 'kill "$APP_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -51,7 +60,7 @@ text=$(pixels 131 27 99 60 | grep -c '^#000080$' || true)
 xdotool mousemove "$((origin_x + 360))" "$((origin_y + 16))" click 1
 sleep 0.2
 xdotool key alt+s
-bob_block() { grep -A7 'Users\\\\Bob Smith\\\\IM\]' "$WINEPREFIX/user.reg"; }
+bob_block() { grep -A7 'Users\\\\Bob Smith\\\\IM\]' "$prefix/user.reg"; }
 saved() {
     bob_block | grep -q '"WindowColor"=dword:00800000' &&
         bob_block | grep -q '"FontColor"=dword:00c0ffee'
@@ -62,7 +71,7 @@ for _ in $(seq 60); do
 done
 saved || { bob_block >&2; fail "the swapped colours were not saved"; }
 # Only the two values and the key's time lines changed.
-changed=$(diff "$work/before.reg" "$WINEPREFIX/user.reg" | grep -c '^>' || true)
-[[ "$changed" -eq 4 ]] || { diff "$work/before.reg" "$WINEPREFIX/user.reg" >&2; fail "$changed lines changed"; }
+changed=$(diff "$work/before.reg" "$prefix/user.reg" | grep -c '^>' || true)
+[[ "$changed" -eq 4 ]] || { diff "$work/before.reg" "$prefix/user.reg" >&2; fail "$changed lines changed"; }
 kill -0 "$APP_PID" || fail "the app ended by itself"
 echo "preview and save checked"
