@@ -36,7 +36,7 @@ public:
                         fs::perm_options::add);
         store = std::make_unique<platform::WineRegistryStore>(
             platform::WineRegistryPaths::ofPrefix(root_ / "prefix"),
-            platform::WineLockPlaces{{root_ / "locks"}, root_});
+            platform::WineLockPlaces{{root_ / "locks"}, {root_}});
     }
     ~ScratchPrefix() {
         std::error_code ignored;

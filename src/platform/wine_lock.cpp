@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,8 +60,10 @@ std::vector<std::filesystem::path> lockCandidates(const std::filesystem::path& p
     for (const auto& root : places.serverRoots) {
         candidates.push_back(root / serverDir / "lock");
     }
-    if (const auto name = debianServerDirName(prefix); name && !places.tempDir.empty()) {
-        candidates.push_back(places.tempDir / *name / serverDir / "lock");
+    if (const auto name = debianServerDirName(prefix)) {
+        for (const auto& tempDir : places.tempDirs) {
+            candidates.push_back(tempDir / *name / serverDir / "lock");
+        }
     }
     return candidates;
 }
@@ -81,7 +84,10 @@ WineLockPlaces defaultWineLockPlaces() {
     places.serverRoots.push_back("/tmp/.wine-" + uid);
     places.serverRoots.push_back("/run/user/" + uid + "/wine");
     const char* tmp = std::getenv("TMPDIR");
-    places.tempDir = (tmp != nullptr && *tmp != '\0') ? tmp : "/tmp";
+    if (tmp != nullptr && *tmp != '\0' && std::string_view(tmp) != "/tmp") {
+        places.tempDirs.emplace_back(tmp);
+    }
+    places.tempDirs.emplace_back("/tmp");
     return places;
 }
 
@@ -98,9 +104,9 @@ bool wineLockHeld(const std::filesystem::path& lockFile) {
 }
 
 WineServerGuard::WineServerGuard(const std::filesystem::path& prefix, const WineLockPlaces& places)
-    : candidates_(lockCandidates(prefix, places)) {
+    : prefix_(prefix), places_(places) {
     acquired_ = true;
-    for (const auto& candidate : candidates_) {
+    for (const auto& candidate : lockCandidates(prefix_, places_)) {
         const auto info = statOf(candidate);
         if (!info || isHeld(candidate)) {
             continue;
@@ -146,7 +152,9 @@ bool WineServerGuard::stillClear() const {
     if (!acquired_) {
         return false;
     }
-    for (const auto& candidate : candidates_) {
+    // The places are worked out afresh: a server starting meanwhile may have
+    // named a new one in the prefix.
+    for (const auto& candidate : lockCandidates(prefix_, places_)) {
         if (!isHeld(candidate) && wineLockHeld(candidate)) {
             return false;
         }

@@ -7,15 +7,15 @@ namespace tintora::platform {
 
 // Where a Wine server keeps the lock of a prefix: a directory
 // "server-<device>-<inode>" of the prefix, holding the file "lock", below one
-// of the server roots; Debian's Wine puts it instead below tempDir, in a
-// directory whose name the prefix's file "wineserver" holds.
+// of the server roots; Debian's Wine may put it instead below a temporary
+// folder, in a directory whose name the prefix's file "wineserver" holds.
 struct WineLockPlaces {
     std::vector<std::filesystem::path> serverRoots;
-    std::filesystem::path tempDir;
+    std::vector<std::filesystem::path> tempDirs;
 };
 
 // The places of upstream Wine (/tmp/.wine-<uid>) and of Debian's
-// (/run/user/<uid>/wine, or $TMPDIR, default /tmp).
+// (/run/user/<uid>/wine, or below $TMPDIR and /tmp).
 WineLockPlaces defaultWineLockPlaces();
 
 // Keeps a prefix's Wine server out while a registry file is written. The
@@ -37,6 +37,8 @@ public:
     bool stillClear() const;
 
 private:
+    std::filesystem::path prefix_;
+    WineLockPlaces places_;
     struct FileId {
         unsigned long long device = 0;
         unsigned long long inode = 0;
@@ -44,7 +46,6 @@ private:
     };
     bool isHeld(const std::filesystem::path& candidate) const;
 
-    std::vector<std::filesystem::path> candidates_;
     // POSIX locks belong to the process and go when any descriptor of the
     // file is closed: each lock file is opened once, and never again while held.
     std::vector<int> heldDescriptors_;

@@ -123,7 +123,7 @@ private:
             key_ = nullptr; // a malformed key: its values are dropped
             return;
         }
-        RegistryTreeKey* key = &file_.root;
+        std::vector<std::string> components;
         std::size_t from = 0;
         while (from <= path.size()) {
             std::size_t to = path.find(u'\\', from);
@@ -131,10 +131,18 @@ private:
                 to = path.size();
             }
             if (to > from) {
-                key = &key->subKey(
+                components.push_back(
                     registry_names::utf16ToUtf8(std::u16string_view(path).substr(from, to - from)));
             }
             from = to + 1;
+        }
+        if (components.size() > RegistryTreeKey::kMaxDepth) {
+            key_ = nullptr; // deeper than the registry goes: treated as a malformed key
+            return;
+        }
+        RegistryTreeKey* key = &file_.root;
+        for (const std::string& component : components) {
+            key = &key->subKey(component);
         }
         key_ = key;
         key_->blocks.push_back(KeyBlock{index_, *end, std::nullopt, index_});
@@ -156,7 +164,8 @@ private:
             return;
         }
         KeyBlock& block = key_->blocks[block_];
-        if (option.substr(0, 6) == "#time=" && !block.timeLine) {
+        // Wine takes the last "#time" line of a block; that is the one to update.
+        if (option.substr(0, 6) == "#time=") {
             block.timeLine = index_;
         }
         block.lastLine = index_;

@@ -134,6 +134,17 @@ TEST(WineRegistrySafety, HostileContentNeitherCrashesNorCostsOtherLines) {
         "[Software\\\\Bad]\n\"a\"=\"\\x\n\"b\"=\"\\\n\"c\"=\"\\\"\n@=\n\"d\"=hex(:01\n\"e\"=hex("
         "ffffffffff):01\n",
         "[Software\\\\Cut]\n\"t\"=hex:01,02,\\",
+        // Deeper than keys nest: dropped as a malformed key, and never a
+        // recursion as deep as the file.
+        "[" +
+            [] {
+                std::string path;
+                for (int i = 0; i < 200000; ++i) {
+                    path += "a\\\\";
+                }
+                return path;
+            }() +
+            "end]\n\"x\"=\"y\"\n",
         junk,
         "[Software\\\\Nul]\n\"n\"=\"a\0b\"\n\0\0\0\n\"m\"=dword:\0 1\n"s,
     };
@@ -295,21 +306,40 @@ TEST(WineRegistrySafety, TheServerLockIsHeldDuringTheWriteAndNeverCreated) {
 }
 
 TEST(WineRegistrySafety, AServerStartingDuringTheWriteStopsIt) {
-    ScratchPrefix scratch;
-    const std::string original = fixture("aim-users.user.reg");
-    scratch.putUser(original);
-    const auto lockFile = scratch.root() / "locks" / serverDirName(scratch.prefix()) / "lock";
-    std::unique_ptr<LockHolder> server;
-    const auto store = scratch.store([&] {
-        // The clock is read while the new text is made, after the lock check.
-        std::filesystem::create_directories(lockFile.parent_path());
-        server = std::make_unique<LockHolder>(lockFile);
-        return ScratchPrefix::kClock;
-    });
-    EXPECT_EQ(writeFontSize(*store, 20), registry_status::LockViolation);
-    ASSERT_TRUE(server && server->held());
-    EXPECT_EQ(scratch.user(), original);
-    EXPECT_TRUE(temporaryFilesIn(scratch.prefix()).empty());
+    struct Case {
+        std::string what;
+        // Makes the lock place as a starting server does; gives its lock file.
+        std::function<std::filesystem::path(const ScratchPrefix&)> start;
+    };
+    const Case cases[] = {
+        {"at upstream's place",
+         [](const ScratchPrefix& s) {
+             return s.root() / "locks" / serverDirName(s.prefix()) / "lock";
+         }},
+        {"at a place that Debian's server names as it starts",
+         [](const ScratchPrefix& s) {
+             testing::writeBytes(s.prefix() / "wineserver", "wine-Late42");
+             return s.root() / "tmp" / "wine-Late42" / serverDirName(s.prefix()) / "lock";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchPrefix scratch;
+        const std::string original = fixture("aim-users.user.reg");
+        scratch.putUser(original);
+        std::unique_ptr<LockHolder> server;
+        const auto store = scratch.store([&] {
+            // The clock is read while the new text is made, after the lock check.
+            const auto lockFile = c.start(scratch);
+            std::filesystem::create_directories(lockFile.parent_path());
+            server = std::make_unique<LockHolder>(lockFile);
+            return ScratchPrefix::kClock;
+        });
+        EXPECT_EQ(writeFontSize(*store, 20), registry_status::LockViolation);
+        ASSERT_TRUE(server && server->held());
+        EXPECT_EQ(scratch.user(), original);
+        EXPECT_TRUE(temporaryFilesIn(scratch.prefix()).empty());
+    }
 }
 
 TEST(WineRegistrySafety, AnOutsideChangeIsNeverOverwrittenWithStaleContent) {

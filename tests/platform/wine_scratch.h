@@ -66,7 +66,7 @@ public:
     void putUser(std::string_view bytes) const { writeBytes(userFile(), bytes); }
     std::string user() const { return readBytes(userFile()); }
 
-    WineLockPlaces lockPlaces() const { return WineLockPlaces{{root_ / "locks"}, root_ / "tmp"}; }
+    WineLockPlaces lockPlaces() const { return WineLockPlaces{{root_ / "locks"}, {root_ / "tmp"}}; }
 
     std::unique_ptr<WineRegistryStore> store(WineRegistryStore::Clock clock = [] {
         return kClock;
