@@ -10,7 +10,7 @@
 namespace tintora::testing {
 namespace {
 
-using FrmAimLayout = MemoryMessengerTest;
+using FrmAimLayout = MessengerTest;
 
 TEST_F(FrmAimLayout, ControlsStandAtTheirPlacesWithCaptionsAndToolTips) {
     FrmAim& form = open();
@@ -108,11 +108,11 @@ TEST_F(FrmAimLayout, LongCaptionsWrapBetweenWords) {
         EXPECT_EQ(b->captionLineCount(), 1) << b->text().toStdString();
 }
 
-using FrmAimCommands = MemoryMessengerTest;
+using FrmAimCommands = MessengerTest;
 
 TEST_F(FrmAimCommands, ListShowsTheNamesInReverseWithNoneSelected) {
     for (const char* name : {"alice", "Bob Smith", "carol"})
-        store.createKey(kCurrentUser, imKeyPath(name));
+        createKey(imKeyPath(name));
     FrmAim& form = open();
     ASSERT_EQ(form.List1->count(), 3);
     EXPECT_EQ(form.List1->item(0)->text(), "carol");

@@ -23,7 +23,7 @@ void expectLook(const PreviewBox& preview, const Look& look) {
 
 const Look kDefaults{16777215, 0, "Times New Roman", 12, false, false};
 
-using LoadTest = MemoryMessengerTest;
+using LoadTest = MessengerTest;
 
 TEST_F(LoadTest, BuildUserKeyPathKeepsTheNameAsItIs) {
     EXPECT_EQ(BuildUserKeyPath(" Bob "), "HKEY_CURRENT_USER\\Software\\America Online\\AOL Instant "
@@ -41,8 +41,8 @@ TEST_F(LoadTest, ShowsTheStoredSettingsOfTheSelectedName) {
 
 TEST_F(LoadTest, MissingKeyEmptyNameAndMissingValuesGiveTheDefaults) {
     putSettings("alice", 0xC0FFEE, 0x800000, "Arial", 10, 3);
-    store.createKey(kCurrentUser, std::string(kUsersKeyPath) + "\\nokey");
-    store.createKey(kCurrentUser, imKeyPath("empty"));
+    createKey(std::string(kUsersKeyPath) + "\\nokey");
+    createKey(imKeyPath("empty"));
     open();
     // The load with nothing selected reads below an empty screen name.
     expectLook(preview(), kDefaults);
@@ -90,13 +90,18 @@ TEST_F(LoadTest, OnlyStylesOneToThreeSetBoldOrItalic) {
 
 TEST_F(LoadTest, FontFaceWithNoDataLoadsTheDefaultNameAndGoesOn) {
     putSettings("bob", 0x112233, 0x445566, "Arial", 20, 3);
-    putSettings("broken", 0x0000FF, 0x00FF00, "", 9, 2);
     // No bytes at all, and spaces without a NUL: the read raises its error.
-    store.putValue(kCurrentUser, imKeyPath("broken"), kFontFaceValue,
-                   platform::registry_type::String, {});
-    putSettings("spaces", 0x0000FF, 0x00FF00, "", 30, 1);
-    store.putValue(kCurrentUser, imKeyPath("spaces"), kFontFaceValue,
-                   platform::registry_type::String, {std::byte{' '}, std::byte{' '}});
+    const std::pair<const char*, const char*> faces[] = {
+        {"broken", "\"FontFace\"=hex(1):"}, {"spaces", "\"FontFace\"=hex(1):20,00,20,00"}};
+    for (const auto& [name, face] : faces) {
+        putDword(name, kWindowColorValue, 0x0000FF);
+        putDword(name, kFontColorValue, 0x00FF00);
+        putLine(name, face);
+    }
+    putDword("broken", kFontSizeValue, 9);
+    putDword("broken", kFontStyleValue, 2);
+    putDword("spaces", kFontSizeValue, 30);
+    putDword("spaces", kFontStyleValue, 1);
     open();
     select("bob");
     select("broken");
@@ -129,7 +134,7 @@ TEST(RoundedFontSize, RoundsHalvesToTheEvenNeighbour) {
         EXPECT_EQ(RoundedFontSize(points), stored) << points;
 }
 
-using SaveTest = MemoryMessengerTest;
+using SaveTest = MessengerTest;
 
 TEST_F(SaveTest, FontSaveStoresRoundedSizeStyleAndNameAndLeavesTheColours) {
     putSettings("alice", 0xC0FFEE, 0x800000, "Arial", 10, 0);
@@ -177,7 +182,7 @@ TEST_F(SaveTest, ColourSaveStoresBothColoursAndLeavesTheFont) {
 }
 
 TEST_F(SaveTest, SavesIntoAMissingKeyCreateNothingAndSaySo) {
-    store.createKey(kCurrentUser, std::string(kUsersKeyPath) + "\\nokey");
+    createKey(std::string(kUsersKeyPath) + "\\nokey");
     open();
     // Nothing selected: the empty screen name.
     window->cmdSave_Click();
@@ -193,9 +198,9 @@ TEST_F(SaveTest, SavesIntoAMissingKeyCreateNothingAndSaySo) {
               "These settings of \"nokey\" were not saved: FontSize, FontStyle, FontFace.\n\n"
               "The messenger has no \"IM\" settings key for this screen name, and Chromaset "
               "does not create one.");
-    EXPECT_FALSE(store.storedValue(kCurrentUser, imKeyPath("nokey"), kFontSizeValue));
-    EXPECT_FALSE(store.storedValue(kCurrentUser, imKeyPath(""), kWindowColorValue));
-    EXPECT_EQ(store.openKeyCount(), 0u);
+    EXPECT_FALSE(storedValue("nokey", kFontSizeValue));
+    EXPECT_FALSE(storedValue("", kWindowColorValue));
+    EXPECT_EQ(store->openKeyCount(), 0u);
 }
 
 } // namespace
