@@ -94,6 +94,21 @@ std::string reasonFor(std::string_view screenName, std::int32_t failure) {
     }
 }
 
+// The setting a value holds, as the window's captions speak of it.
+std::string_view settingWords(std::string_view valueName) {
+    if (valueName == kWindowColorValue)
+        return "background color";
+    if (valueName == kFontColorValue)
+        return "text color";
+    if (valueName == kFontFaceValue)
+        return "font name";
+    if (valueName == kFontSizeValue)
+        return "font size";
+    if (valueName == kFontStyleValue)
+        return "bold and italic";
+    return valueName;
+}
+
 } // namespace
 
 std::string UnsavedSettingsMessage(std::string_view screenName, const SaveOutcome& outcome) {
@@ -107,7 +122,7 @@ std::string UnsavedSettingsMessage(std::string_view screenName, const SaveOutcom
     for (std::size_t i = 0; i < outcome.unsaved.size(); ++i) {
         if (i > 0)
             text += ", ";
-        text += outcome.unsaved[i];
+        text += settingWords(outcome.unsaved[i]);
     }
     text += ".\n\n";
     text += reasonFor(screenName, outcome.failureStatus);

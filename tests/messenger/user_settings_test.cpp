@@ -188,16 +188,18 @@ TEST_F(SaveTest, SavesIntoAMissingKeyCreateNothingAndSaySo) {
     window->cmdSave_Click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].shownTitle(), "Aim Tintora");
-    EXPECT_EQ(messages.shown[0].text, "These settings were not saved: WindowColor, FontColor.\n\n"
-                                      "No screen name is selected.");
+    EXPECT_EQ(messages.shown[0].text,
+              "These settings were not saved: background color, text color.\n\n"
+              "No screen name is selected.");
 
     select("nokey");
     window->Command1_Click();
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text,
-              "These settings of \"nokey\" were not saved: FontSize, FontStyle, FontFace.\n\n"
-              "The messenger has no \"IM\" settings key for this screen name, and Chromaset "
-              "does not create one.");
+    EXPECT_EQ(
+        messages.shown[1].text,
+        "These settings of \"nokey\" were not saved: font size, bold and italic, font name.\n\n"
+        "The messenger has no \"IM\" settings key for this screen name, and Chromaset "
+        "does not create one.");
     EXPECT_FALSE(storedValue("nokey", kFontSizeValue));
     EXPECT_FALSE(storedValue("", kWindowColorValue));
     EXPECT_EQ(store->openKeyCount(), 0u);

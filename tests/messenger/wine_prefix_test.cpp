@@ -152,8 +152,9 @@ TEST_F(WinePrefixTest, ASaveThatWritesNothingSaysWhichSettingsAndWhy) {
     select("nokey");
     form.cmdSave->click();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].text.find("\"nokey\" were not saved: WindowColor, FontColor."),
-              std::string::npos);
+    EXPECT_NE(
+        messages.shown[0].text.find("\"nokey\" were not saved: background color, text color."),
+        std::string::npos);
     EXPECT_NE(messages.shown[0].text.find("no \"IM\" settings key"), std::string::npos);
     EXPECT_EQ(scratch.user(), original);
 
@@ -171,8 +172,9 @@ TEST_F(WinePrefixTest, ASaveThatWritesNothingSaysWhichSettingsAndWhy) {
     }
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].shownTitle(), "Aim Tintora");
-    EXPECT_NE(messages.shown[1].text.find("\"alice\" were not saved: FontSize.\n\nWine is running"),
-              std::string::npos)
+    EXPECT_NE(
+        messages.shown[1].text.find("\"alice\" were not saved: font size.\n\nWine is running"),
+        std::string::npos)
         << messages.shown[1].text;
     EXPECT_EQ(scratch.user(), original);
 
