@@ -23,9 +23,9 @@ struct FileSpan {
 // the file names it more than once.
 struct KeyBlock {
     std::size_t headerLine = 0;
-    std::size_t headerEnd = 0; // offset in the header line just past its closing "]"
+    std::size_t headerEnd = 0;           // offset in the header line just past its closing "]"
     std::optional<std::size_t> timeLine; // its last "#time" line
-    std::size_t lastLine = 0; // the block's last header, option or value line
+    std::size_t lastLine = 0;            // the block's last header, option or value line
 };
 
 struct RegistryValue {
@@ -59,6 +59,7 @@ public:
 
     // The key at the end of the components, or null.
     RegistryTreeKey* find(const std::vector<std::string>& components);
+    const RegistryTreeKey* find(const std::vector<std::string>& components) const;
 
     std::vector<KeyBlock> blocks; // where the key stands in its file, if any
 

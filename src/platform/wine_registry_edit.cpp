@@ -200,7 +200,7 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
                                         const std::vector<std::string>& components,
                                         std::string_view valueName, std::uint32_t valueType,
                                         const std::vector<std::byte>& storeData, FileTime time) {
-    RegistryTreeKey* key = const_cast<RegistryTreeKey&>(file.root).find(components);
+    const RegistryTreeKey* key = file.root.find(components);
     if (key == nullptr) {
         return std::nullopt;
     }
@@ -233,7 +233,15 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
         const std::string end = edits.lineEnd(at < file.lines.size() ? at : block.lastLine);
         edits.insertBefore(at, withLineEnds(value, end) + end);
     } else {
-        const std::string header = "[" + escapedKeyPath(components) + "] " + headerSeconds(time);
+        // The key is there already, implied by its sub-keys: its block names it
+        // as the file spells it.
+        std::vector<std::string> spelled;
+        const RegistryTreeKey* walk = &file.root;
+        for (const std::string& component : components) {
+            walk = walk->findSubKey(component);
+            spelled.push_back(walk->name());
+        }
+        const std::string header = "[" + escapedKeyPath(spelled) + "] " + headerSeconds(time);
         const std::string blockText = header + "\n" + timeLine(time) + "\n" + value + "\n";
         // A key's block comes before those of the keys below it (the root's
         // before every other).

@@ -32,7 +32,7 @@ std::vector<std::byte> bytes(std::initializer_list<unsigned> values) {
 
 const RegistryValue* valueAt(const WineRegistryFile& file, std::string_view keyPath,
                              std::string_view name) {
-    RegistryTreeKey* key = const_cast<RegistryTreeKey&>(file.root).find(*splitSubKeyPath(keyPath));
+    const RegistryTreeKey* key = file.root.find(*splitSubKeyPath(keyPath));
     return key ? key->findValue(name) : nullptr;
 }
 
@@ -86,7 +86,7 @@ TEST(WineRegistryFile, ReadsEveryValueTypeAndEscapeWineWrote) {
                       "\xF0\x9F\x8C\x8E\xF0\x9F\x8C\x8F\xF0\x9F\x8C\x8D",
                       "Currencies"),
               nullptr);
-    RegistryTreeKey& root = const_cast<RegistryTreeKey&>(file.root);
+    const RegistryTreeKey& root = file.root;
     ASSERT_NE(root.find({"Software", "WineRegTest", "Empty Key"}), nullptr);
     EXPECT_TRUE(root.find({"Software", "WineRegTest", "Empty Key"})->values().empty());
     ASSERT_NE(root.find({"SOFTWARE", "wineregtest"}), nullptr);
