@@ -1,12 +1,7 @@
 #include "app/command_line.h"
-#include "main_window/form1.h"
+#include "app/main_window_run.h"
+#include "app/messenger_window.h"
 #include "platform/app_icon.h"
-#include "platform/linux_desktop_colour.h"
-#include "platform/qt_beep.h"
-#include "platform/qt_colour_dialog.h"
-#include "platform/qt_input_box.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_text_case.h"
 
 #include <iostream>
 
@@ -24,17 +19,7 @@ int main(int argc, char** argv) {
     // Ties the windows to the installed desktop entry (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
     QApplication::setWindowIcon(tintora::platform::applicationIcon());
-    tintora::platform::QtMessageBox messages;
-    tintora::platform::QtInputBox input;
-    tintora::platform::QtBeep beep;
-    tintora::platform::QtTextCase textCase;
-    tintora::platform::QtColourDialog colourDialog;
-    const auto desktop = tintora::platform::makeDesktopColour();
-    tintora::form1 window({messages, input, beep, textCase, colourDialog, *desktop});
-    messages.setParent(&window);
-    input.setParent(&window);
-    colourDialog.setParent(&window);
-    window.Form_Load();
-    window.show();
-    return QApplication::exec();
+    if (commandLine.options.messenger)
+        return tintora::app::runMessengerWindow();
+    return tintora::app::runMainWindow();
 }

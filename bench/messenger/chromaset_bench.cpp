@@ -1,0 +1,109 @@
+// Cost of the messenger settings window on a Wine prefix: opening it (list and
+// first load), loading a screen name, and a checked save, each against the
+// real registry file store on a copy of a Wine-written user.reg. Every save
+// rewrites the file and the next read parses it again, so the figures include
+// the file work.
+#include "messenger/frm_aim.h"
+#include "messenger/preview_box.h"
+#include "messenger/screen_name_list.h"
+#include "platform/scripted/scripted_colour_dialog.h"
+#include "platform/scripted/scripted_font_dialog.h"
+#include "platform/scripted/scripted_message_box.h"
+#include "platform/wine_registry_store.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include <QApplication>
+
+namespace tintora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch prefix holding a copy of the fixture as its user.reg.
+class ScratchPrefix {
+public:
+    explicit ScratchPrefix(const char* fixture) {
+        std::string pattern = (fs::temp_directory_path() / "tintora-bench-XXXXXX");
+        root_ = ::mkdtemp(pattern.data());
+        fs::create_directories(root_ / "prefix");
+        fs::create_directories(root_ / "locks");
+        fs::copy_file(fs::path(TINTORA_WINE_FIXTURES) / fixture, root_ / "prefix" / "user.reg");
+        fs::permissions(root_ / "prefix" / "user.reg", fs::perms::owner_write,
+                        fs::perm_options::add);
+        store = std::make_unique<platform::WineRegistryStore>(
+            platform::WineRegistryPaths::ofPrefix(root_ / "prefix"),
+            platform::WineLockPlaces{{root_ / "locks"}, {root_}});
+    }
+    ~ScratchPrefix() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    std::unique_ptr<platform::WineRegistryStore> store;
+
+private:
+    fs::path root_;
+};
+
+struct Dialogs {
+    platform::ScriptedColourDialog colour;
+    platform::ScriptedFontDialog font;
+    platform::ScriptedMessageBox messages;
+};
+
+void select(FrmAim& form, const char* name) {
+    form.List1->setCurrentItem(form.List1->findItems(name, Qt::MatchExactly).front());
+}
+
+void BM_OpenWindow(benchmark::State& state) {
+    ScratchPrefix prefix("after-reg-add.user.reg");
+    Dialogs dialogs;
+    for (auto _ : state) {
+        FrmAim form(*prefix.store, dialogs.colour, dialogs.font, dialogs.messages);
+        benchmark::DoNotOptimize(form.List1->count());
+    }
+}
+BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+
+void BM_LoadScreenName(benchmark::State& state) {
+    ScratchPrefix prefix("after-reg-add.user.reg");
+    Dialogs dialogs;
+    FrmAim form(*prefix.store, dialogs.colour, dialogs.font, dialogs.messages);
+    select(form, "Bob Smith");
+    for (auto _ : state) {
+        form.cmdUndo_Click();
+        benchmark::DoNotOptimize(form.Text1->backColour());
+    }
+}
+BENCHMARK(BM_LoadScreenName)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckedColourSave(benchmark::State& state) {
+    ScratchPrefix prefix("after-reg-add.user.reg");
+    Dialogs dialogs;
+    FrmAim form(*prefix.store, dialogs.colour, dialogs.font, dialogs.messages);
+    select(form, "Bob Smith");
+    for (auto _ : state) {
+        form.cmdSwap_Click();
+        form.cmdSave_Click();
+    }
+    if (!dialogs.messages.shown.empty())
+        state.SkipWithError("a save did not read back");
+}
+BENCHMARK(BM_CheckedColourSave)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tintora
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace tintora {
+
+// A push button whose caption breaks between words onto further lines when it
+// is wider than the button, centred, as desktop buttons lay out long
+// captions. An "&" marks the access key, as on any button.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
+
+    // How many lines the caption takes at the button's present size.
+    int captionLineCount() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect captionArea() const;
+};
+
+} // namespace tintora

@@ -1,0 +1,221 @@
+#include "messenger/frm_aim.h"
+
+#include "messenger/command_button.h"
+#include "messenger/messenger_icon.h"
+#include "messenger/preview_box.h"
+#include "messenger/screen_name_list.h"
+#include "messenger/settings_save.h"
+#include "messenger/user_settings.h"
+#include "platform/installed_font.h"
+#include "registry/mod_registry.h"
+#include "registry/mod_token.h"
+
+#include <cstdint>
+#include <exception>
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace tintora {
+
+namespace {
+
+// Places and sizes are laid out in twips, 15 to a logical pixel.
+constexpr int kTwipsPerPixel = 15;
+QRect twips(int left, int top, int width, int height) {
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                 height / kTwipsPerPixel);
+}
+
+constexpr int kClientWidthTwips = 5760;
+constexpr int kClientHeightTwips = 2985;
+
+// The window's controls are sized for this face at 8.25 points; where it is
+// missing the font configuration's nearest sans-serif stands in.
+QFont dialogFont(bool bold) {
+    return platform::installedFont("MS Sans Serif", 8.25, bold, false, QFont::SansSerif);
+}
+
+template <typename Control> Control* place(Control* control, const QRect& where) {
+    control->setGeometry(where);
+    return control;
+}
+
+QLabel* label(const char* caption, QWidget* parent) {
+    auto* control = new QLabel(QString::fromUtf8(caption), parent);
+    control->setTextFormat(Qt::PlainText);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return control;
+}
+
+CommandButton* button(const char* caption, const char* toolTip, QWidget* parent) {
+    auto* control = new CommandButton(QString::fromUtf8(caption), parent);
+    control->setToolTip(QString::fromUtf8(toolTip));
+    control->setAutoDefault(false);
+    return control;
+}
+
+} // namespace
+
+FrmAim::FrmAim(platform::RegistryStore& store, platform::ColourDialog& colourDialog,
+               platform::FontDialog& fontDialog, platform::MessageBox& messageBox, QWidget* parent)
+    : QWidget(parent), outcomes_(store), registry_(outcomes_), colourDialog_(colourDialog),
+      fontDialog_(fontDialog), messageBox_(messageBox) {
+    setObjectName(QStringLiteral("FrmAim"));
+    setWindowTitle(QStringLiteral("Chromaset"));
+    setWindowIcon(messengerIcon());
+    setFont(dialogFont(false));
+    resize(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel);
+    createControls();
+    connectHandlers();
+    Form_Load();
+}
+
+void FrmAim::createControls() {
+    lblWho = place(label("Your screen name:", this), twips(120, 120, 1815, 255));
+    List1 = place(new ScreenNameList(this), twips(120, 360, 1575, 1815));
+    Label1 = place(label("Preview:", this), twips(1920, 120, 1575, 255));
+    Text1 = place(new PreviewBox(this), twips(1920, 360, 1575, 1815));
+    Text1->setPlainText(QStringLiteral("This is what your text will look like"));
+    Label2 = place(label("Make Changes:", this), twips(3600, 120, 2055, 255));
+    cmdSwap = place(button("%", "Swaps The Foreground And Background Colors", this),
+                    twips(5160, 120, 495, 255));
+    cmdFg = place(button("Change Foreground", "select a new foreground color", this),
+                  twips(3600, 480, 2055, 375));
+    mdBg = place(button("Change Background", "select a new background color", this),
+                 twips(3600, 960, 2055, 375));
+    cmdUndo = place(button("&Cancel Changes",
+                           "Restores the colors displayed to what is saved in the Windows Registry",
+                           this),
+                    twips(3600, 1560, 975, 615));
+    cmdSave = place(button("&Save Changes",
+                           "Saves your color/font scheme to the windows registy (Aim will update "
+                           "when restarted)",
+                           this),
+                    twips(4680, 1560, 975, 615));
+    Frame1 = place(new QGroupBox(QStringLiteral("Added Bonus: Font Features:"), this),
+                   twips(120, 2280, 5535, 615));
+    // The two font buttons lie on the frame without being its children, in front of it.
+    cmdFont = place(button("Change Font/Size/Weight",
+                           "Opens a dialog box to select a new font name and size", this),
+                    twips(240, 2520, 2535, 255));
+    Command1 = place(button("Save Font Changes",
+                            "Saves the font name/size to the windows registry (change may not "
+                            "update in aim until aim is restarted)",
+                            this),
+                     twips(3000, 2520, 2535, 255));
+    cmdFont->raise();
+    Command1->raise();
+
+    for (QWidget* bold : {static_cast<QWidget*>(lblWho), static_cast<QWidget*>(Label1),
+                          static_cast<QWidget*>(Label2), static_cast<QWidget*>(cmdSave)})
+        bold->setFont(dialogFont(true));
+
+    // The keyboard goes through the controls as they read: the list, the
+    // preview, the colour commands, then the font commands.
+    QWidget* order[] = {List1, Text1, cmdSwap, cmdFg, mdBg, cmdUndo, cmdSave, cmdFont, Command1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void FrmAim::connectHandlers() {
+    connect(List1, &ScreenNameList::click, this, &FrmAim::List1_Click);
+    connect(cmdFg, &QPushButton::clicked, this, &FrmAim::cmdFg_Click);
+    connect(mdBg, &QPushButton::clicked, this, &FrmAim::mdBg_Click);
+    connect(cmdFont, &QPushButton::clicked, this, &FrmAim::cmdFont_Click);
+    connect(cmdSwap, &QPushButton::clicked, this, &FrmAim::cmdSwap_Click);
+    connect(cmdUndo, &QPushButton::clicked, this, &FrmAim::cmdUndo_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &FrmAim::cmdSave_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmAim::Command1_Click);
+}
+
+void FrmAim::Form_Load() {
+    FillUserList();
+    List1_Click();
+}
+
+void FrmAim::BuildUserKeyPath(const std::string& screenName) {
+    UserKeyPath = tintora::BuildUserKeyPath(screenName);
+}
+
+void FrmAim::LoadUserSettings() {
+    tintora::LoadUserSettings(registry_, UserKeyPath, *Text1);
+}
+
+void FrmAim::FillUserList() {
+    std::string list;
+    if (modRegistry::ListSubKeys(outcomes_, "HKCU", kUsersKeyPath, list) != 0)
+        return;
+    const std::string nul(1, '\0');
+    for (int i = 1; i <= INT16_MAX; ++i) {
+        const std::string piece = modToken::GetListItem(list, static_cast<std::int16_t>(i), nul);
+        if (piece.empty())
+            break;
+        List1->insertItemAt(0, piece);
+    }
+}
+
+void FrmAim::List1_Click() {
+    BuildUserKeyPath(List1->selectedText());
+    LoadUserSettings();
+}
+
+void FrmAim::cmdFg_Click() {
+    try {
+        if (const auto chosen = colourDialog_.choose(Text1->foreColour()))
+            Text1->setForeColour(*chosen);
+    } catch (const std::exception&) {
+        // A dialog that fails changes nothing.
+    }
+}
+
+void FrmAim::mdBg_Click() {
+    try {
+        if (const auto chosen = colourDialog_.choose(Text1->backColour()))
+            Text1->setBackColour(*chosen);
+    } catch (const std::exception&) {
+    }
+}
+
+void FrmAim::cmdFont_Click() {
+    try {
+        const platform::FontChoice current{Text1->fontName(), Text1->fontSize(), Text1->fontBold(),
+                                           Text1->fontItalic()};
+        if (const auto chosen = fontDialog_.choose(current)) {
+            Text1->setFontName(chosen->name);
+            Text1->setFontSize(chosen->pointSize);
+            Text1->setFontBold(chosen->bold);
+            Text1->setFontItalic(chosen->italic);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void FrmAim::cmdSwap_Click() {
+    const std::int32_t fore = Text1->foreColour();
+    Text1->setForeColour(Text1->backColour());
+    Text1->setBackColour(fore);
+}
+
+void FrmAim::cmdUndo_Click() {
+    List1_Click();
+}
+
+void FrmAim::cmdSave_Click() {
+    reportUnsaved(SaveSettings(registry_, outcomes_, UserKeyPath, ColourSettings(*Text1)));
+}
+
+void FrmAim::Command1_Click() {
+    reportUnsaved(SaveSettings(registry_, outcomes_, UserKeyPath, FontSettings(*Text1)));
+}
+
+// A save that worked says nothing; one whose values did not read back tells
+// the user, as the edits would otherwise be lost when the window closes.
+void FrmAim::reportUnsaved(const SaveOutcome& outcome) {
+    if (outcome.unsaved.empty())
+        return;
+    messageBox_.show({UnsavedSettingsMessage(List1->selectedText(), outcome),
+                      platform::MessageIcon::Warning, std::string(platform::kApplicationTitle)});
+}
+
+} // namespace tintora

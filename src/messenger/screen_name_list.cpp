@@ -1,0 +1,42 @@
+#include "messenger/screen_name_list.h"
+
+#include <QMouseEvent>
+
+namespace tintora {
+
+ScreenNameList::ScreenNameList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemSelectionChanged, this, &ScreenNameList::click);
+}
+
+std::string ScreenNameList::selectedText() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
+}
+
+void ScreenNameList::insertItemAt(int position, const std::string& text) {
+    insertItem(position, QString::fromStdString(text));
+}
+
+void ScreenNameList::mousePressEvent(QMouseEvent* event) {
+    QListWidgetItem* pressed = itemAt(event->position().toPoint());
+    if (pressed == nullptr || event->button() != Qt::LeftButton) {
+        // Outside the names Qt would clear the selection, and another button
+        // would select: the list keeps its selection.
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    if (pressed->isSelected()) {
+        // The selected name again (Ctrl too: a single choice is never
+        // cleared): no change, but a click.
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        emit click();
+        return;
+    }
+    // A new name: the selection change raises the click.
+    QListWidget::mousePressEvent(event);
+}
+
+} // namespace tintora

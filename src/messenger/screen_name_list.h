@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include <QListWidget>
+
+namespace tintora {
+
+// The list of screen names. It raises its click whenever the selection
+// changes, by mouse or keyboard, and again when the selected name is clicked;
+// a click below the last name changes nothing.
+class ScreenNameList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ScreenNameList(QWidget* parent = nullptr);
+
+    // The text of the selected name; the empty text when none is selected.
+    std::string selectedText() const;
+    void insertItemAt(int position, const std::string& text);
+
+signals:
+    void click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace tintora
