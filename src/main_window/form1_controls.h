@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command_button.h"
+#include "platform/command_button.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/rich_text_box.h"
@@ -20,33 +20,33 @@ struct Form1Controls {
 
     platform::PictureBox Picture1;
     platform::Label Lbl_long;
-    CommandButton cmdCopy;
-    CommandButton Btn_select;
+    platform::CommandButton cmdCopy;
+    platform::CommandButton Btn_select;
     platform::Label lblLong;
     platform::TextBox txtRed;
     platform::TextBox txtGreen;
     platform::TextBox txtBlue;
-    CommandButton Command1; // hidden: its click is the HTML code refresh
+    platform::CommandButton Command1; // hidden: its click is the HTML code refresh
     platform::RichTextBox RichTextBox1;
-    CommandButton Command2; // hidden: its click is the read-back alone
+    platform::CommandButton Command2; // hidden: its click is the read-back alone
     UpDown UpDown1;
     UpDown UpDown2;
     UpDown UpDown3;
     UpDown UpDown4;
     UpDown UpDown5;
     UpDown UpDown6;
-    CommandButton cmdDesk;   // hidden: its click sets the desktop colour
-    CommandButton cmdSelect; // hidden, with no handling
-    CommandButton cmdPaste;
+    platform::CommandButton cmdDesk;   // hidden: its click sets the desktop colour
+    platform::CommandButton cmdSelect; // hidden, with no handling
+    platform::CommandButton cmdPaste;
     platform::TextBox txtLongDec;
-    CommandButton cmdResize;
+    platform::CommandButton cmdResize;
     platform::TextBox txtLongHex;
-    CommandButton Command3;
-    CommandButton Command4;
-    CommandButton cmdCommonPopup;
+    platform::CommandButton Command3;
+    platform::CommandButton Command4;
+    platform::CommandButton cmdCommonPopup;
     platform::Label lblTestBox;
-    CommandButton Command5;
-    CommandButton Command6;
+    platform::CommandButton Command5;
+    platform::CommandButton Command6;
     platform::TextBox txtBg;
     platform::TextBox txtFg;
 

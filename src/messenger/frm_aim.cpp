@@ -1,11 +1,11 @@
 #include "messenger/frm_aim.h"
 
-#include "messenger/command_button.h"
 #include "messenger/messenger_icon.h"
 #include "messenger/preview_box.h"
 #include "messenger/screen_name_list.h"
 #include "messenger/settings_save.h"
 #include "messenger/user_settings.h"
+#include "platform/command_button.h"
 #include "platform/installed_font.h"
 #include "registry/mod_registry.h"
 #include "registry/mod_token.h"
@@ -48,8 +48,8 @@ QLabel* label(const char* caption, QWidget* parent) {
     return control;
 }
 
-CommandButton* button(const char* caption, const char* toolTip, QWidget* parent) {
-    auto* control = new CommandButton(QString::fromUtf8(caption), parent);
+platform::CommandButton* button(const char* caption, const char* toolTip, QWidget* parent) {
+    auto* control = new platform::CommandButton(QString::fromUtf8(caption), parent);
     control->setToolTip(QString::fromUtf8(toolTip));
     control->setAutoDefault(false);
     return control;

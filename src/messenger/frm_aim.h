@@ -16,7 +16,9 @@ class QLabel;
 
 namespace tintora {
 
+namespace platform {
 class CommandButton;
+}
 struct SaveOutcome;
 class PreviewBox;
 class ScreenNameList;
@@ -37,14 +39,14 @@ public:
     QLabel* Label1;
     PreviewBox* Text1;
     QLabel* Label2;
-    CommandButton* cmdSwap;
-    CommandButton* cmdFg;
-    CommandButton* mdBg;
-    CommandButton* cmdUndo;
-    CommandButton* cmdSave;
+    platform::CommandButton* cmdSwap;
+    platform::CommandButton* cmdFg;
+    platform::CommandButton* mdBg;
+    platform::CommandButton* cmdUndo;
+    platform::CommandButton* cmdSave;
     QGroupBox* Frame1;
-    CommandButton* cmdFont;
-    CommandButton* Command1;
+    platform::CommandButton* cmdFont;
+    platform::CommandButton* Command1;
 
     // The key path of the selected screen name's settings: the full path
     // after BuildUserKeyPath, the bare sub-key path after the first registry

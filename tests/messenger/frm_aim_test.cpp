@@ -1,4 +1,4 @@
-#include "messenger/command_button.h"
+#include "platform/command_button.h"
 #include "messenger_fixture.h"
 
 #include <QFontInfo>
@@ -104,7 +104,7 @@ TEST_F(FrmAimLayout, LongCaptionsWrapBetweenWords) {
     FrmAim& form = open();
     EXPECT_EQ(form.cmdUndo->captionLineCount(), 2);
     EXPECT_EQ(form.cmdSave->captionLineCount(), 2);
-    for (CommandButton* b : {form.cmdSwap, form.cmdFg, form.mdBg, form.cmdFont, form.Command1})
+    for (platform::CommandButton* b : {form.cmdSwap, form.cmdFg, form.mdBg, form.cmdFont, form.Command1})
         EXPECT_EQ(b->captionLineCount(), 1) << b->text().toStdString();
 }
 

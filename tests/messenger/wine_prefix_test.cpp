@@ -1,5 +1,5 @@
 #include "../platform/wine_scratch.h"
-#include "messenger/command_button.h"
+#include "platform/command_button.h"
 #include "messenger/frm_aim.h"
 #include "messenger/preview_box.h"
 #include "messenger/screen_name_list.h"

@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
-namespace tintora {
+namespace tintora::platform {
 
 // A push button whose caption breaks between words onto further lines when it
-// is wider than the button, centred, as desktop buttons lay out long
-// captions. An "&" marks the access key, as on any button.
+// is wider than the button, centred, as desktop buttons lay out long captions
+// ("Copy Long Value" in its small square button). An "&" marks the access key.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
@@ -22,4 +22,4 @@ private:
     QRect captionArea() const;
 };
 
-} // namespace tintora
+} // namespace tintora::platform
