@@ -97,3 +97,14 @@ expect_colour() {
         [[ "$long" == "$3" ]] || fail "$4: long value '$long', expected '$3'"
     fi
 }
+
+# is_topmost WINDOW: the window manager keeps it above the others.
+is_topmost() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+
+# choose_always_on_top WINDOW: "&Always On Top" from the swatch's popup menu.
+choose_always_on_top() {
+    click_control "$1" 120 120 2655 1695 3
+    sleep 0.3
+    xdotool key a
+    sleep 0.3
+}
