@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 // clang-format off
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -104,23 +105,16 @@ void ClickToOverlayShown(benchmark::State& state) {
             front.raise();
             front.activateWindow();
         });
-    struct PaintWatch : QObject {
-        bool painted = false;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint)
-                painted = true;
-            return false;
-        }
-    } watch;
     for (auto _ : state) {
         eyedropper.eyedropperClicked();
-        eyedropper.overlay()->Picture1().installEventFilter(&watch);
-        watch.painted = false;
+        // Shown: the server has mapped and exposed the overlay, and its first
+        // paint has gone to the server.
+        QWindow* overlay = eyedropper.overlay()->windowHandle();
         QElapsedTimer limit;
         limit.start();
-        while (!watch.painted && limit.elapsed() < 2000)
+        while (!overlay->isExposed() && limit.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents(); // the paint's flush to the server
+        QCoreApplication::processEvents();
         XSync(display->display(), False);
         state.PauseTiming();
         eyedropper.closeOverlay();
