@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the main window's two layouts from the
-# real app in a private X session. Needs ImageMagick's `import`
-# (apt-get install imagemagick). Usage: scripts/screenshots.sh [build-dir]
+# Takes the README's screenshots from the real app in a private X session:
+# the main window's two layouts, the eyedropper over the screen, and the
+# messenger window on a sample Wine prefix. Needs ImageMagick's `import`.
+# Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 app="${1:-$top/build}/src/app/tintora"
@@ -9,43 +10,62 @@ app="${1:-$top/build}/src/app/tintora"
 command -v import >/dev/null || { echo "needs ImageMagick's import" >&2; exit 1; }
 
 if [[ -z "${TINTORA_IN_SESSION:-}" ]]; then
-    TINTORA_IN_SESSION=1 TINTORA_SCREEN=800x600x24 exec "$top/scripts/xsession.sh" "$0" "$@"
+    TINTORA_IN_SESSION=1 TINTORA_SCREEN=1024x600x24 exec "$top/scripts/xsession.sh" "$0" "$@"
 fi
 
 out="$top/docs/screenshots"
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$out"
+
+find_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [[ -n "$id" ]] && { echo "$id"; return; }
+        sleep 0.05
+    done
+    echo "the window '$1' did not appear" >&2
+    exit 1
+}
+
+# The messenger window on a sample prefix, left of where the main window stands.
+mkdir -p "$work/prefix"
+cp "$top/tests/platform/wine_fixtures/after-reg-add.user.reg" "$work/prefix/user.reg"
+WINEPREFIX="$work/prefix" "$app" --messenger -qwindowgeometry +20+60 >/dev/null 2>&1 &
+pids+=($!)
+messenger=$(find_window Chromaset)
+sleep 0.3
+xdotool mousemove --window "$messenger" 40 $((24 + 2 + 13 + 6)) click 1 # Bob Smith
+sleep 0.3
+import -window "$messenger" -frame "$out/messenger.png"
+
 "$app" >/dev/null 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Tintora$' 2>/dev/null | head -n1 || true)
-    [[ -n "$window" ]] && break
-    sleep 0.05
-done
-[[ -n "${window:-}" ]] || { echo "the main window did not appear" >&2; exit 1; }
+pids+=($!)
+window=$(find_window Tintora)
 sleep 0.5
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
-# A colour typed into the code box, then the compact layout.
-click 40 212
-xdotool key ctrl+a
-xdotool type --delay 20 '#3A7BD5'
-xdotool key Tab
+code() { click 40 212; xdotool key ctrl+a; xdotool type --delay 20 "$1"; xdotool key Tab; }
+# A sample text in blue on a light colour, the colour itself blue.
+code '#3A7BD5'
+click 316 192 # Set Fgd
+code '#F4F1EA'
+click 236 192 # Set Bgrd
+code '#3A7BD5'
+click 172 212 # the layout switch: expanded
+sleep 0.3
+import -window "$window" -frame "$out/expanded.png"
+click 172 212 # compact
 sleep 0.3
 import -window "$window" -frame "$out/compact.png"
 
-# The expanded layout, with the sample text in that colour on a light one.
-click 172 212                                  # the layout switch
-click 316 192                                  # Set Fgd
-click 40 212
-xdotool key ctrl+a
-xdotool type --delay 20 '#F4F1EA'
-xdotool key Tab
-click 236 192                                  # Set Bgrd
-click 40 212
-xdotool key ctrl+a
-xdotool type --delay 20 '#3A7BD5'
-xdotool key Tab
-sleep 0.3
-import -window "$window" -frame "$out/expanded.png"
-echo "wrote $out/compact.png and $out/expanded.png"
+# The eyedropper: the frozen screen under the crosshair, the main window in
+# front following the pixel under the pointer (the messenger's preview).
+click 124 136 # &Eyedropper
+xdotool mousemove 200 190
+sleep 0.5
+import -window root "$out/eyedropper.png"
+xdotool key Escape
+echo "wrote compact, expanded, eyedropper and messenger screenshots into $out"
