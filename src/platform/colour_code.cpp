@@ -1,5 +1,6 @@
 #include "platform/colour_code.h"
 
+#include "platform/hex_digit.h"
 #include "platform/long_colour.h"
 
 #include <algorithm>
@@ -8,18 +9,11 @@ namespace tintora::platform {
 namespace {
 
 bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    return (c | 0x20) - 'a' + 10;
+    return hexDigitValue(c) >= 0;
 }
 
 double channel(std::string_view code, std::size_t at) {
-    return (hexValue(code[at]) * 16 + hexValue(code[at + 1])) / 255.0;
+    return (hexDigitValue(code[at]) * 16 + hexDigitValue(code[at + 1])) / 255.0;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/wine_registry_file.h"
 
+#include "platform/hex_digit.h"
 #include "platform/registry_names.h"
 #include "platform/registry_store.h"
 #include "platform/wine_registry_text.h"
@@ -21,19 +22,6 @@ std::size_t skipBlanks(std::string_view s, std::size_t i) {
         ++i;
     }
     return i;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 std::vector<FileLine> splitLines(std::string_view bytes) {
@@ -241,8 +229,8 @@ private:
             std::size_t i = pos + 4;
             std::uint64_t number = 0;
             const std::size_t digitsStart = i;
-            while (i < line.size() && hexValue(line[i]) >= 0 && i - digitsStart < 8) {
-                number = number * 16 + static_cast<std::uint64_t>(hexValue(line[i]));
+            while (i < line.size() && hexDigitValue(line[i]) >= 0 && i - digitsStart < 8) {
+                number = number * 16 + static_cast<std::uint64_t>(hexDigitValue(line[i]));
                 ++i;
             }
             if (i == digitsStart || line.substr(i, 2) != "):") {
@@ -270,10 +258,10 @@ private:
     // after a "\".
     bool parseHex(std::string_view line, std::size_t pos, std::vector<std::byte>& data) {
         while (true) {
-            while (pos < line.size() && hexValue(line[pos]) >= 0) {
+            while (pos < line.size() && hexDigitValue(line[pos]) >= 0) {
                 unsigned number = 0;
-                while (pos < line.size() && hexValue(line[pos]) >= 0) {
-                    number = number * 16 + static_cast<unsigned>(hexValue(line[pos]));
+                while (pos < line.size() && hexDigitValue(line[pos]) >= 0) {
+                    number = number * 16 + static_cast<unsigned>(hexDigitValue(line[pos]));
                     if (number > 0xFF) {
                         return false;
                     }

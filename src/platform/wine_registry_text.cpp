@@ -1,22 +1,10 @@
 #include "platform/wine_registry_text.h"
 
+#include "platform/hex_digit.h"
 #include "platform/registry_names.h"
 
 namespace tintora::platform::wine_registry_text {
 namespace {
-
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 bool isOctal(char16_t c) {
     return c >= '0' && c <= '7';

@@ -145,25 +145,27 @@ RegistryReadResult RegistryEditor::ReadStringValue(std::string& path, std::strin
 
 void RegistryEditor::WriteDwordValue(std::string& path, std::string_view valueName,
                                      std::int32_t value) {
-    SplitKeyPath(path, RootKey);
-    if (RootKey == 0) {
-        return;
-    }
-    RegStatus = store_.openKey(RootKey, path, access::Write, OpenKey);
-    if (RegStatus != 0) {
-        return;
-    }
     const auto bits = static_cast<std::uint32_t>(value);
     std::array<std::byte, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<std::byte>((bits >> (8 * i)) & 0xFF);
     }
-    RegStatus = store_.setValue(OpenKey, valueName, type::Dword, bytes.data(), bytes.size());
-    RegStatus = store_.closeKey(OpenKey);
+    writeValue(path, valueName, type::Dword, bytes.data(), bytes.size());
 }
 
 void RegistryEditor::WriteStringValue(std::string& path, std::string_view valueName,
                                       std::string_view data) {
+    std::string bytes(data);
+    bytes.push_back('\0');
+    writeValue(path, valueName, type::String, reinterpret_cast<const std::byte*>(bytes.data()),
+               static_cast<std::uint32_t>(bytes.size()));
+}
+
+// Split, open for writing, set, close: each step's result goes into RegStatus,
+// and a key that cannot be opened is not created.
+void RegistryEditor::writeValue(std::string& path, std::string_view valueName,
+                                std::uint32_t valueType, const std::byte* data,
+                                std::uint32_t size) {
     SplitKeyPath(path, RootKey);
     if (RootKey == 0) {
         return;
@@ -172,11 +174,7 @@ void RegistryEditor::WriteStringValue(std::string& path, std::string_view valueN
     if (RegStatus != 0) {
         return;
     }
-    std::string bytes(data);
-    bytes.push_back('\0');
-    RegStatus = store_.setValue(OpenKey, valueName, type::String,
-                                reinterpret_cast<const std::byte*>(bytes.data()),
-                                static_cast<std::uint32_t>(bytes.size()));
+    RegStatus = store_.setValue(OpenKey, valueName, valueType, data, size);
     RegStatus = store_.closeKey(OpenKey);
 }
 

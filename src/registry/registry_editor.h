@@ -49,6 +49,9 @@ public:
     std::string StringBuffer;
 
 private:
+    void writeValue(std::string& path, std::string_view valueName, std::uint32_t valueType,
+                    const std::byte* data, std::uint32_t size);
+
     platform::RegistryStore& store_;
 };
 
