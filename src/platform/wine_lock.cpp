@@ -1,5 +1,7 @@
 #include "platform/wine_lock.h"
 
+#include "platform/hex_digit.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -12,16 +14,6 @@
 
 namespace tintora::platform {
 namespace {
-
-std::string hex(unsigned long long value) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    do {
-        out.insert(out.begin(), kDigits[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
-    return out;
-}
 
 struct flock firstByte(short type) {
     struct flock lock {};
@@ -54,8 +46,9 @@ std::vector<std::filesystem::path> lockCandidates(const std::filesystem::path& p
     if (::stat(prefix.c_str(), &info) != 0) {
         return {};
     }
-    const std::string serverDir = "server-" + hex(static_cast<unsigned long long>(info.st_dev)) +
-                                  "-" + hex(static_cast<unsigned long long>(info.st_ino));
+    const std::string serverDir = "server-" +
+                                  lowerHexDigits(static_cast<std::uint64_t>(info.st_dev)) + "-" +
+                                  lowerHexDigits(static_cast<std::uint64_t>(info.st_ino));
     std::vector<std::filesystem::path> candidates;
     for (const auto& root : places.serverRoots) {
         candidates.push_back(root / serverDir / "lock");

@@ -1,5 +1,6 @@
 #include "platform/wine_registry_edit.h"
 
+#include "platform/hex_digit.h"
 #include "platform/registry_names.h"
 #include "platform/registry_store.h"
 #include "platform/wine_registry_text.h"
@@ -16,21 +17,8 @@ namespace type = registry_type;
 constexpr FileTime kTicksPerSecond = 10'000'000;
 constexpr FileTime kSecondsFrom1601To1970 = 11'644'473'600;
 
-std::string hexDigits(std::uint64_t value, int width) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    do {
-        out.insert(out.begin(), kDigits[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
-    while (static_cast<int>(out.size()) < width) {
-        out.insert(out.begin(), '0');
-    }
-    return out;
-}
-
 std::string timeLine(FileTime time) {
-    return "#time=" + hexDigits(time >> 32, 1) + hexDigits(time & 0xFFFFFFFF, 8);
+    return "#time=" + lowerHexDigits(time >> 32, 1) + lowerHexDigits(time & 0xFFFFFFFF, 8);
 }
 
 std::string headerSeconds(FileTime time) {
@@ -176,13 +164,13 @@ std::string formatWineValue(std::string_view name, std::uint32_t valueType,
         for (std::size_t i = 0; i < 4; ++i) {
             number |= std::to_integer<std::uint32_t>(data[i]) << (8 * i);
         }
-        return out + "dword:" + hexDigits(number, 8);
+        return out + "dword:" + lowerHexDigits(number, 8);
     }
-    out += valueType == type::Binary ? "hex:" : "hex(" + hexDigits(valueType, 1) + "):";
+    out += valueType == type::Binary ? "hex:" : "hex(" + lowerHexDigits(valueType, 1) + "):";
     // Wine wraps after a comma once the line is longer than 76 characters.
     std::size_t count = out.size();
     for (std::size_t i = 0; i < data.size(); ++i) {
-        out += hexDigits(std::to_integer<unsigned>(data[i]), 2);
+        out += lowerHexDigits(std::to_integer<unsigned>(data[i]), 2);
         count += 2;
         if (i + 1 < data.size()) {
             out += ',';

@@ -86,14 +86,23 @@ void RegistryEditor::SplitKeyPath(std::string& path, RegistryKey& root) {
     }
 }
 
-RegistryReadResult RegistryEditor::ReadDwordValue(std::string& path, std::string_view valueName) {
+// Split and open for reading: nothing when no root is known, "Error" when the
+// key cannot be opened, else no result and the key open in OpenKey.
+std::optional<RegistryReadResult> RegistryEditor::openForReading(std::string& path) {
     SplitKeyPath(path, RootKey);
     if (RootKey == 0) {
-        return std::monostate{};
+        return RegistryReadResult{std::monostate{}};
     }
     RegStatus = store_.openKey(RootKey, path, access::Read, OpenKey);
     if (RegStatus != 0) {
-        return std::string(kRegistryErrorText);
+        return RegistryReadResult{std::string(kRegistryErrorText)};
+    }
+    return std::nullopt;
+}
+
+RegistryReadResult RegistryEditor::ReadDwordValue(std::string& path, std::string_view valueName) {
+    if (auto failed = openForReading(path)) {
+        return *failed;
     }
     std::array<std::byte, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -118,13 +127,8 @@ RegistryReadResult RegistryEditor::ReadDwordValue(std::string& path, std::string
 }
 
 RegistryReadResult RegistryEditor::ReadStringValue(std::string& path, std::string_view valueName) {
-    SplitKeyPath(path, RootKey);
-    if (RootKey == 0) {
-        return std::monostate{};
-    }
-    RegStatus = store_.openKey(RootKey, path, access::Read, OpenKey);
-    if (RegStatus != 0) {
-        return std::string(kRegistryErrorText);
+    if (auto failed = openForReading(path)) {
+        return *failed;
     }
     StringBuffer.assign(kStringBufferSize, ' ');
     std::uint32_t valueType = 0;

@@ -3,6 +3,7 @@
 #include "platform/registry_store.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@ public:
     std::string StringBuffer;
 
 private:
+    std::optional<RegistryReadResult> openForReading(std::string& path);
     void writeValue(std::string& path, std::string_view valueName, std::uint32_t valueType,
                     const std::byte* data, std::uint32_t size);
 
