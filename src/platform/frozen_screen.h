@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+namespace tintora::platform {
+
+// A still copy of (part of) the desktop: the image in device pixels and the
+// rectangle of the desktop it shows, in Qt's logical pixels. The image may be
+// larger than the rectangle (a scaled screen, or a portal that hands back the
+// physical pixels), and not necessarily by the same factor on both axes, so a
+// logical point is mapped to the image on each axis separately.
+struct FrozenScreen {
+    QImage image;
+    QRect logicalGeometry;
+
+    bool isNull() const { return image.isNull() || logicalGeometry.isEmpty(); }
+
+    // The image pixel that shows the logical desktop point, or nothing for a
+    // point outside the copy.
+    std::optional<QPoint> imagePixelAt(QPointF logicalPoint) const;
+
+    // The long colour value of that pixel, or -1 for a point outside the copy.
+    std::int32_t longAt(QPointF logicalPoint) const;
+
+    // Image pixels per logical pixel on each axis.
+    double scaleX() const;
+    double scaleY() const;
+};
+
+} // namespace tintora::platform
