@@ -87,7 +87,8 @@ void PortalScreenshot::takeScreenshot(const QString& parentWindow, const QRect& 
     options.insert(QStringLiteral("modal"), true);
     pending_ = PortalRequest::start(
         bus_, kScreenshotInterface, QStringLiteral("Screenshot"), parentWindow, options,
-        [logicalDesktop, done = std::move(done)](const PortalResponse& response) {
+        [this, logicalDesktop, done = std::move(done)](const PortalResponse& response) {
+            pending_.clear();
             PortalScreenshotResult result;
             result.answer = answerOf(response);
             if (result.answer != PortalAnswer::Granted) {
@@ -112,7 +113,8 @@ void PortalScreenshot::pickColour(const QString& parentWindow, ColourDone done) 
     cancel();
     pending_ = PortalRequest::start(
         bus_, kScreenshotInterface, QStringLiteral("PickColor"), parentWindow, {},
-        [done = std::move(done)](const PortalResponse& response) {
+        [this, done = std::move(done)](const PortalResponse& response) {
+            pending_.clear();
             PortalColourResult result;
             result.answer = answerOf(response);
             if (result.answer != PortalAnswer::Granted) {

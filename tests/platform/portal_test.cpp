@@ -103,7 +103,10 @@ protected:
     PortalScreenshotResult screenshot(const QRect& desktop) {
         std::optional<PortalScreenshotResult> result;
         client_->takeScreenshot(QStringLiteral("x11:1a"), desktop,
-                                [&](const PortalScreenshotResult& r) { result = r; });
+                                [&](const PortalScreenshotResult& r) {
+                                    result = r;
+                                    EXPECT_FALSE(client_->busy()) << "still busy when reporting";
+                                });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
         return result.value_or(PortalScreenshotResult{});
     }
