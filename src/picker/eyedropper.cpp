@@ -43,6 +43,8 @@ bool Eyedropper::isOverlayVisible() const {
 }
 
 void Eyedropper::closeOverlay() {
+    if (deferredCopy_ && deferredCopy_->busy())
+        deferredCopy_->cancel();
     if (!overlay_)
         return;
     overlay_->hide();
@@ -55,23 +57,44 @@ void Eyedropper::eyedropperClicked() {
         closeOverlay();
         return;
     }
+    if (deferredCopy_) {
+        // A second click while the portal has not answered yet drops the request.
+        if (deferredCopy_->busy()) {
+            deferredCopy_->cancel();
+            return;
+        }
+        closeOverlay();
+        deferredCopy_->request(
+            [this](Picture picture, QRect logicalArea) { cover(std::move(picture), logicalArea); },
+            [this](std::int32_t colour) { FinalPick(target_, colour); });
+        return;
+    }
     closeOverlay();
-    auto form = makeOverlay();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect screenArea = screen != nullptr ? screen->geometry() : QRect();
-    form->setGeometry(0, 0, screenArea.width(), screenArea.height());
-    form->Picture1().setGeometry(0, 0, screenArea.width(), screenArea.height());
-    form->setCursor(Qt::CrossCursor);
     // The copy is made while the overlay is hidden, so it shows the desktop and
     // every window on it, and not the overlay.
-    Picture picture = GrabDesktopImage(grabber_);
+    cover(GrabDesktopImage(grabber_), QRect(0, 0, screenArea.width(), screenArea.height()));
+}
+
+void Eyedropper::cover(Picture picture, QRect logicalArea) {
     if (picture.isEmpty()) {
         beep_.beep();
         return;
     }
+    closeOverlay();
+    auto form = makeOverlay();
+    form->setGeometry(logicalArea);
+    form->Picture1().setGeometry(0, 0, logicalArea.width(), logicalArea.height());
+    form->setCursor(Qt::CrossCursor);
     form->Picture1().setPicture(std::move(picture));
     overlay_ = std::move(form);
-    overlay_->show();
+    // A Wayland client cannot place its windows; a full-screen window is the
+    // one way to lie exactly over the screen there.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        overlay_->showFullScreen();
+    else
+        overlay_->show();
     overlay_->Form_Activate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deferred_copy.h"
 #include "form2.h"
 #include "live_pick.h"
 #include "platform/beep.h"
@@ -37,6 +38,10 @@ public:
     // shows the main window, whose load closes it again.
     void showAtStart();
 
+    // Where the copy comes from when it cannot be made within the click (a
+    // Wayland session). While a request is under way, a click drops it.
+    void setDeferredCopy(DeferredCopy* source) { deferredCopy_ = source; }
+
     // The open overlay, or null.
     Form2* overlay() const { return overlay_.get(); }
 
@@ -46,6 +51,7 @@ private:
     };
 
     std::unique_ptr<Form2, DeleteLater> makeOverlay();
+    void cover(Picture picture, QRect logicalArea);
     void Picture1_MouseMove(int button, int shift, QPointF position);
     void Picture1_MouseDown(int button, int shift, QPointF position);
 
@@ -54,6 +60,7 @@ private:
     platform::Beep& beep_;
     PickTarget target_;
     std::function<void()> showMainWindow_;
+    DeferredCopy* deferredCopy_ = nullptr;
     std::unique_ptr<Form2, DeleteLater> overlay_;
 };
 
