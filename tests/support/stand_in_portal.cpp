@@ -4,6 +4,11 @@
 // real portal does, through a Request object and its Response signal.
 //
 //   --screenshot FILE        answer Screenshot with success and FILE's uri
+//   --screenshot-of-screen DIR  answer Screenshot with success and a picture of
+//                            the screen taken at the call, saved in DIR, as a
+//                            portal backend does (needs a display)
+//   --picture-scale F        stretch that picture by F, as backends that count
+//                            physical pixels hand it to a scaled client
 //   --screenshot-response N  answer Screenshot with response code N
 //   --colour R,G,B           answer PickColor with success and that colour
 //   --colour-response N      answer PickColor with response code N
@@ -18,6 +23,7 @@
 // It prints "ready" once it owns the name, and runs until it is ended.
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include <QCommandLineParser>
@@ -28,7 +34,12 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QSet>
 #include <QTextStream>
 #include <QTimer>
@@ -66,6 +77,8 @@ const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 
 struct Script {
     std::optional<QString> screenshotFile;
+    std::optional<QString> screenshotDir;
+    double pictureScale = 1.0;
     uint screenshotResponse = 0;
     std::optional<Rgb> colour;
     uint colourResponse = 0;
@@ -140,6 +153,8 @@ private:
 
         QDBusMessage response = QDBusMessage::createTargetedSignal(
             message.service(), handle, kRequest, QStringLiteral("Response"));
+        if (message.member() == QLatin1String("Screenshot") && script_.screenshotDir)
+            script_.screenshotFile = pictureOfScreen();
         response << responseCode(message.member()) << results(message.member());
         const QDBusMessage reply =
             message.createReply(QVariant::fromValue(QDBusObjectPath(handle)));
@@ -154,6 +169,19 @@ private:
             QDBusConnection(bus).send(response);
             bus.send(reply);
         }
+    }
+
+    QString pictureOfScreen() {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QImage picture = screen != nullptr ? screen->grabWindow(0).toImage() : QImage();
+        if (script_.pictureScale != 1.0)
+            picture = picture.scaled(int(picture.width() * script_.pictureScale),
+                                     int(picture.height() * script_.pictureScale),
+                                     Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QString file = QDir(*script_.screenshotDir)
+                                 .filePath(QStringLiteral("screenshot-%1.png").arg(++shots_));
+        picture.save(file);
+        return file;
     }
 
     uint responseCode(const QString& member) const {
@@ -185,6 +213,7 @@ private:
     Script script_;
     QSet<QString> held_;
     int legacyCount_ = 0;
+    int shots_ = 0;
 };
 
 std::optional<Rgb> parseColour(const QString& text) {
@@ -204,12 +233,21 @@ std::optional<Rgb> parseColour(const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // A picture of the screen needs a display; the other answers do not.
+    bool needsScreen = false;
+    for (int i = 1; i < argc; ++i)
+        needsScreen = needsScreen || QByteArray(argv[i]) == "--screenshot-of-screen";
+    std::unique_ptr<QCoreApplication> application =
+        needsScreen ? std::make_unique<QGuiApplication>(argc, argv)
+                    : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *application;
     qDBusRegisterMetaType<Rgb>();
 
     QCommandLineParser parser;
     parser.addOptions({
         {"screenshot", "Answer Screenshot with this picture.", "file"},
+        {"screenshot-of-screen", "Answer Screenshot with a picture of the screen.", "dir"},
+        {"picture-scale", "Stretch the picture of the screen by this factor.", "factor"},
         {"screenshot-response", "Answer Screenshot with this response code.", "code"},
         {"colour", "Answer PickColor with this colour.", "r,g,b"},
         {"colour-response", "Answer PickColor with this response code.", "code"},
@@ -222,6 +260,10 @@ int main(int argc, char** argv) {
     Script script;
     if (parser.isSet("screenshot"))
         script.screenshotFile = parser.value("screenshot");
+    if (parser.isSet("screenshot-of-screen"))
+        script.screenshotDir = parser.value("screenshot-of-screen");
+    if (parser.isSet("picture-scale"))
+        script.pictureScale = parser.value("picture-scale").toDouble();
     script.screenshotResponse = parser.value("screenshot-response").toUInt();
     if (parser.isSet("colour")) {
         script.colour = parseColour(parser.value("colour"));
