@@ -1,22 +1,21 @@
 #pragma once
 
-#include "picture.h"
+#include "screen_parts.h"
 
 #include <cstdint>
 #include <functional>
-
-#include <QRect>
+#include <vector>
 
 namespace tintora::picker {
 
 // A source of the frozen copy that answers later rather than within the
 // eyedropper's click: the desktop portal of a Wayland session, which may first
-// ask the user. At most one of the two answers follows a request: a picture to
-// cover the desktop with (with the rectangle it covers, in logical pixels), or
-// a single final colour picked without an overlay.
+// ask the user. At most one of the two answers follows a request: the copy to
+// cover the desktop with, one part per screen, or a single final colour
+// picked without an overlay.
 class DeferredCopy {
 public:
-    using Cover = std::function<void(Picture picture, QRect logicalArea)>;
+    using Cover = std::function<void(std::vector<ScreenCopy> parts)>;
     using Pick = std::function<void(std::int32_t longColour)>;
 
     virtual ~DeferredCopy() = default;

@@ -29,11 +29,12 @@ std::unique_ptr<Form2, Eyedropper::DeleteLater> Eyedropper::makeOverlay() {
     }));
     OverlayPictureBox& box = form->Picture1();
     box.setPointerLocator(pointerLocator_);
-    box.setMouseMoveHandler([this](int button, int shift, QPointF position) {
-        Picture1_MouseMove(button, shift, position);
+    Form2* overlay = form.get();
+    box.setMouseMoveHandler([this, overlay](int button, int shift, QPointF position) {
+        Picture1_MouseMove(*overlay, button, shift, position);
     });
-    box.setMouseDownHandler([this](int button, int shift, QPointF position) {
-        Picture1_MouseDown(button, shift, position);
+    box.setMouseDownHandler([this, overlay](int button, int shift, QPointF position) {
+        Picture1_MouseDown(*overlay, button, shift, position);
     });
     return form;
 }
@@ -45,6 +46,11 @@ bool Eyedropper::isOverlayVisible() const {
 void Eyedropper::closeOverlay() {
     if (deferredCopy_ && deferredCopy_->busy())
         deferredCopy_->cancel();
+    for (auto& other : otherOverlays_) {
+        other->hide();
+        other->Picture1().setPicture({});
+    }
+    otherOverlays_.clear();
     if (!overlay_)
         return;
     overlay_->hide();
@@ -64,37 +70,41 @@ void Eyedropper::eyedropperClicked() {
             return;
         }
         closeOverlay();
-        deferredCopy_->request(
-            [this](Picture picture, QRect logicalArea) { cover(std::move(picture), logicalArea); },
-            [this](std::int32_t colour) { FinalPick(target_, colour); });
+        deferredCopy_->request([this](std::vector<ScreenCopy> parts) { cover(std::move(parts)); },
+                               [this](std::int32_t colour) { FinalPick(target_, colour); });
         return;
     }
     closeOverlay();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect screenArea = screen != nullptr ? screen->geometry() : QRect();
     // The copy is made while the overlay is hidden, so it shows the desktop and
-    // every window on it, and not the overlay.
-    cover(GrabDesktopImage(grabber_), QRect(0, 0, screenArea.width(), screenArea.height()));
+    // every window on it, and not the overlay. It is the whole X screen, so
+    // every monitor that the X screen is cut into gets its own part.
+    cover(SplitRootCopy(GrabDesktopImage(grabber_), CurrentScreens()));
 }
 
-void Eyedropper::cover(Picture picture, QRect logicalArea) {
-    if (picture.isEmpty()) {
+void Eyedropper::cover(std::vector<ScreenCopy> parts) {
+    if (parts.empty() || parts.front().picture.isEmpty()) {
         beep_.beep();
         return;
     }
     closeOverlay();
-    auto form = makeOverlay();
-    form->setGeometry(logicalArea);
-    form->Picture1().setGeometry(0, 0, logicalArea.width(), logicalArea.height());
-    form->setCursor(Qt::CrossCursor);
-    form->Picture1().setPicture(std::move(picture));
-    overlay_ = std::move(form);
     // A Wayland client cannot place its windows; a full-screen window is the
     // one way to lie exactly over the screen there.
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        overlay_->showFullScreen();
-    else
-        overlay_->show();
+    const bool fullScreen = QGuiApplication::platformName() == QLatin1String("wayland");
+    for (ScreenCopy& part : parts) {
+        auto form = makeOverlay();
+        form->setGeometry(part.logicalArea);
+        form->Picture1().setGeometry(0, 0, part.logicalArea.width(), part.logicalArea.height());
+        form->setCursor(Qt::CrossCursor);
+        form->Picture1().setPicture(std::move(part.picture));
+        if (fullScreen)
+            form->showFullScreen();
+        else
+            form->show();
+        if (!overlay_)
+            overlay_ = std::move(form);
+        else
+            otherOverlays_.push_back(std::move(form));
+    }
     overlay_->Form_Activate();
 }
 
@@ -106,16 +116,16 @@ void Eyedropper::showAtStart() {
     overlay_->Form_Activate();
 }
 
-void Eyedropper::Picture1_MouseMove(int /*button*/, int /*shift*/, QPointF position) {
+void Eyedropper::Picture1_MouseMove(Form2& form, int /*button*/, int /*shift*/, QPointF position) {
     if (!overlay_)
         return;
-    LivePick(target_, overlay_->Picture1().Point(position));
+    LivePick(target_, form.Picture1().Point(position));
 }
 
-void Eyedropper::Picture1_MouseDown(int /*button*/, int /*shift*/, QPointF position) {
+void Eyedropper::Picture1_MouseDown(Form2& form, int /*button*/, int /*shift*/, QPointF position) {
     if (!overlay_)
         return;
-    FinalPick(target_, overlay_->Picture1().Point(position));
+    FinalPick(target_, form.Picture1().Point(position));
     closeOverlay();
 }
 

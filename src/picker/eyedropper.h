@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tintora::picker {
 
@@ -52,9 +53,10 @@ private:
     };
 
     std::unique_ptr<Form2, DeleteLater> makeOverlay();
-    void cover(Picture picture, QRect logicalArea);
-    void Picture1_MouseMove(int button, int shift, QPointF position);
-    void Picture1_MouseDown(int button, int shift, QPointF position);
+    // Covers each screen with its own overlay showing its part of the copy.
+    void cover(std::vector<ScreenCopy> parts);
+    void Picture1_MouseMove(Form2& form, int button, int shift, QPointF position);
+    void Picture1_MouseDown(Form2& form, int button, int shift, QPointF position);
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointerLocator_;
@@ -62,7 +64,9 @@ private:
     PickTarget target_;
     std::function<void()> showMainWindow_;
     DeferredCopy* deferredCopy_ = nullptr;
-    std::unique_ptr<Form2, DeleteLater> overlay_;
+    std::unique_ptr<Form2, DeleteLater> overlay_; // on the primary screen
+    // The overlays of the other screens, while the eyedropper is up.
+    std::vector<std::unique_ptr<Form2, DeleteLater>> otherOverlays_;
 };
 
 } // namespace tintora::picker

@@ -1,8 +1,7 @@
 #include "portal_copy.h"
 
-#include "platform/capture_from_image.h"
-
-#include <cmath>
+#include "picture_from_image.h"
+#include "screen_parts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,18 +31,17 @@ void PortalCopy::cancel() {
 }
 
 void PortalCopy::showCopy(const platform::FrozenScreen& copy) {
-    const QRect area = copy.logicalGeometry;
-    const QScreen* screen = QGuiApplication::screenAt(area.center());
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-    // The overlay shows its picture one picture pixel on one device pixel; the
-    // portal's image may be larger or smaller than that (physical pixels while
-    // the toolkit counts logical ones), so it is mapped onto that grid once.
-    const QSize device(static_cast<int>(std::lround(area.width() * ratio)),
-                       static_cast<int>(std::lround(area.height() * ratio)));
+    // Each screen's overlay shows its part one picture pixel on one device
+    // pixel; the portal's image may be larger or smaller than that (physical
+    // pixels while the toolkit counts logical ones), so each part is mapped
+    // onto its screen's device grid once.
+    std::vector<ScreenCopy> parts;
+    for (const ScreenGeometry& screen : CurrentScreens())
+        parts.push_back(
+            {PictureFromImage(copy.onDeviceGrid(screen.logical, DeviceRect(screen).size())),
+             screen.logical});
     if (cover_)
-        cover_(Picture(platform::captureFromImage(copy.onDeviceGrid(device))), area);
+        cover_(std::move(parts));
 }
 
 } // namespace tintora::picker

@@ -36,25 +36,41 @@ std::int32_t FrozenScreen::longAt(QPointF logicalPoint) const {
     return longFromQColor(QColor::fromRgb(image.pixel(*pixel)));
 }
 
-QImage FrozenScreen::onDeviceGrid(QSize deviceSize) const {
-    if (isNull() || deviceSize.isEmpty())
+QImage FrozenScreen::onDeviceGrid(const QRect& logicalPart, QSize deviceSize) const {
+    if (isNull() || deviceSize.isEmpty() || logicalPart.isEmpty())
         return {};
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
-    if (source.size() == deviceSize)
+    if (logicalPart == logicalGeometry && source.size() == deviceSize)
         return source;
-    const auto sourceIndex = [](int target, int targetLength, int sourceLength) {
-        return static_cast<int>(std::floor((target + 0.5) * sourceLength / targetLength));
+    // The image column (row) under the centre of each device column (row); -1 off the copy.
+    const auto indices = [](int count, int partStart, int partLength, int copyStart, double scale,
+                            int sourceLength) {
+        std::vector<int> index(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const double logical = partStart + (i + 0.5) * partLength / count;
+            const double at = std::floor((logical - copyStart) * scale);
+            index[static_cast<size_t>(i)] =
+                at >= 0 && at < sourceLength ? static_cast<int>(at) : -1;
+        }
+        return index;
     };
-    std::vector<int> columns(static_cast<size_t>(deviceSize.width()));
-    for (int x = 0; x < deviceSize.width(); ++x)
-        columns[static_cast<size_t>(x)] = sourceIndex(x, deviceSize.width(), source.width());
+    const std::vector<int> columns =
+        indices(deviceSize.width(), logicalPart.x(), logicalPart.width(), logicalGeometry.x(),
+                scaleX(), source.width());
+    const std::vector<int> rows =
+        indices(deviceSize.height(), logicalPart.y(), logicalPart.height(), logicalGeometry.y(),
+                scaleY(), source.height());
     QImage grid(deviceSize, QImage::Format_RGB32);
+    grid.fill(Qt::black);
     for (int y = 0; y < deviceSize.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(
-            source.constScanLine(sourceIndex(y, deviceSize.height(), source.height())));
+        if (rows[static_cast<size_t>(y)] < 0)
+            continue;
+        const auto* from =
+            reinterpret_cast<const QRgb*>(source.constScanLine(rows[static_cast<size_t>(y)]));
         auto* to = reinterpret_cast<QRgb*>(grid.scanLine(y));
         for (int x = 0; x < deviceSize.width(); ++x)
-            to[x] = from[columns[static_cast<size_t>(x)]];
+            if (columns[static_cast<size_t>(x)] >= 0)
+                to[x] = from[columns[static_cast<size_t>(x)]];
     }
     return grid;
 }

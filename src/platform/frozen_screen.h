@@ -27,11 +27,11 @@ struct FrozenScreen {
     // The long colour value of that pixel, or -1 for a point outside the copy.
     std::int32_t longAt(QPointF logicalPoint) const;
 
-    // The copy resampled to a grid of device pixels covering the same
-    // rectangle: each device pixel takes the image pixel under its centre, so
-    // an overlay can show and read it pixel for pixel. The image itself when
-    // it already has that size.
-    QImage onDeviceGrid(QSize deviceSize) const;
+    // A logical rectangle of the copy (one screen of the desktop) resampled to
+    // a grid of device pixels: each device pixel takes the image pixel under
+    // its centre, so an overlay can show and read it pixel for pixel. Pixels
+    // off the copy read black. The image itself when it already is that grid.
+    QImage onDeviceGrid(const QRect& logicalPart, QSize deviceSize) const;
 
     // Image pixels per logical pixel on each axis.
     double scaleX() const;

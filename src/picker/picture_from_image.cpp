@@ -1,10 +1,12 @@
-#include "capture_from_image.h"
+#include "picture_from_image.h"
 
-namespace tintora::platform {
+#include <memory>
+
+namespace tintora::picker {
 
 namespace {
 
-class ImagePixels final : public CapturedPixels {
+class ImagePixels final : public platform::CapturedPixels {
 public:
     explicit ImagePixels(QImage image) : image_(std::move(image)) {}
     int width() const override { return image_.width(); }
@@ -18,10 +20,12 @@ private:
 
 } // namespace
 
-std::shared_ptr<const CapturedPixels> captureFromImage(QImage image) {
+Picture PictureFromImage(QImage image) {
     if (image.isNull())
-        return nullptr;
-    return std::make_shared<ImagePixels>(image.convertToFormat(QImage::Format_RGB32));
+        return {};
+    if (image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    return Picture(std::make_shared<ImagePixels>(std::move(image)));
 }
 
-} // namespace tintora::platform
+} // namespace tintora::picker
