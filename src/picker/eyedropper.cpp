@@ -96,15 +96,22 @@ void Eyedropper::cover(std::vector<ScreenCopy> parts) {
         form->Picture1().setGeometry(0, 0, part.logicalArea.width(), part.logicalArea.height());
         form->setCursor(Qt::CrossCursor);
         form->Picture1().setPicture(std::move(part.picture));
-        if (fullScreen)
-            form->showFullScreen();
-        else
-            form->show();
         if (!overlay_)
             overlay_ = std::move(form);
         else
             otherOverlays_.push_back(std::move(form));
     }
+    // The primary screen's overlay is shown last, and its activation brings
+    // the main window in front of them all.
+    const auto show = [fullScreen](Form2& form) {
+        if (fullScreen)
+            form.showFullScreen();
+        else
+            form.show();
+    };
+    for (auto& other : otherOverlays_)
+        show(*other);
+    show(*overlay_);
     overlay_->Form_Activate();
 }
 
