@@ -31,16 +31,6 @@ wait_overlays() {
     fail "$(on_screen_overlays) overlays on the monitors, expected $1"
 }
 
-# click_control with fractional scale factors: places in twips, 15 to a logical pixel.
-click_control() {
-    local x y
-    read -r x y < <(origin "$1")
-    read -r x y < <(awk -v x="$x" -v y="$y" -v l="$2" -v t="$3" -v w="$4" -v h="$5" -v s="$SCALE" \
-        'BEGIN { printf "%d %d\n", x + (l + w / 2) * s / 15, y + (t + h / 2) * s / 15 }')
-    xdotool mousemove "$x" "$y"
-    xdotool click "${6:-1}"
-}
-
 "$TINTORA_PAINT" root 2040C0
 # The last device pixel of the second monitor, in the right half of a small patch.
 start_patches 2500 964 60 60 000000 F0E0D0
