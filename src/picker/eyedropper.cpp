@@ -30,12 +30,14 @@ std::unique_ptr<Form2, Eyedropper::DeleteLater> Eyedropper::makeOverlay() {
     OverlayPictureBox& box = form->Picture1();
     box.setPointerLocator(pointerLocator_);
     Form2* overlay = form.get();
-    box.setMouseMoveHandler([this, overlay](int button, int shift, QPointF position) {
-        Picture1_MouseMove(*overlay, button, shift, position);
-    });
-    box.setMouseDownHandler([this, overlay](int button, int shift, QPointF position) {
-        Picture1_MouseDown(*overlay, button, shift, position);
-    });
+    box.setMouseMoveHandler(
+        [this, overlay](int button, int shift, QPointF position, std::uint64_t time) {
+            Picture1_MouseMove(*overlay, button, shift, position, time);
+        });
+    box.setMouseDownHandler(
+        [this, overlay](int button, int shift, QPointF position, std::uint64_t time) {
+            Picture1_MouseDown(*overlay, button, shift, position, time);
+        });
     return form;
 }
 
@@ -123,16 +125,18 @@ void Eyedropper::showAtStart() {
     overlay_->Form_Activate();
 }
 
-void Eyedropper::Picture1_MouseMove(Form2& form, int /*button*/, int /*shift*/, QPointF position) {
+void Eyedropper::Picture1_MouseMove(Form2& form, int /*button*/, int /*shift*/, QPointF position,
+                                    std::uint64_t eventTime) {
     if (!overlay_)
         return;
-    LivePick(target_, form.Picture1().Point(position));
+    LivePick(target_, form.Picture1().Point(position, eventTime));
 }
 
-void Eyedropper::Picture1_MouseDown(Form2& form, int /*button*/, int /*shift*/, QPointF position) {
+void Eyedropper::Picture1_MouseDown(Form2& form, int /*button*/, int /*shift*/, QPointF position,
+                                    std::uint64_t eventTime) {
     if (!overlay_)
         return;
-    FinalPick(target_, form.Picture1().Point(position));
+    FinalPick(target_, form.Picture1().Point(position, eventTime));
     closeOverlay();
 }
 

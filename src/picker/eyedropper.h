@@ -55,8 +55,10 @@ private:
     std::unique_ptr<Form2, DeleteLater> makeOverlay();
     // Covers each screen with its own overlay showing its part of the copy.
     void cover(std::vector<ScreenCopy> parts);
-    void Picture1_MouseMove(Form2& form, int button, int shift, QPointF position);
-    void Picture1_MouseDown(Form2& form, int button, int shift, QPointF position);
+    void Picture1_MouseMove(Form2& form, int button, int shift, QPointF position,
+                            std::uint64_t eventTime);
+    void Picture1_MouseDown(Form2& form, int button, int shift, QPointF position,
+                            std::uint64_t eventTime);
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointerLocator_;

@@ -38,11 +38,11 @@ void OverlayPictureBox::setPicture(Picture picture) {
     update();
 }
 
-std::int32_t OverlayPictureBox::Point(QPointF position) const {
+std::int32_t OverlayPictureBox::Point(QPointF position, std::uint64_t eventTime) const {
     const double ratio = devicePixelRatioF();
     std::optional<QPoint> pointer;
     if (ratio != 1.0 && pointerLocator_ != nullptr) {
-        if (const auto device = pointerLocator_->devicePosition()) {
+        if (const auto device = pointerLocator_->devicePosition(eventTime)) {
             // Qt 6 keeps a screen's top-left corner at its device position and
             // scales only from there, so the box's device origin is that corner
             // plus its logical offset on the screen times the ratio.
@@ -74,12 +74,12 @@ void OverlayPictureBox::paintEvent(QPaintEvent* event) {
 
 void OverlayPictureBox::mouseMoveEvent(QMouseEvent* event) {
     if (mouseMove_)
-        mouseMove_(buttonState(*event), shiftState(*event), event->position());
+        mouseMove_(buttonState(*event), shiftState(*event), event->position(), event->timestamp());
 }
 
 void OverlayPictureBox::mousePressEvent(QMouseEvent* event) {
     if (mouseDown_)
-        mouseDown_(buttonState(*event), shiftState(*event), event->position());
+        mouseDown_(buttonState(*event), shiftState(*event), event->position(), event->timestamp());
 }
 
 } // namespace tintora::picker
