@@ -3,7 +3,8 @@
 # side (xrandr --setmonitor): Qt reports a screen for each, and each gets an
 # overlay with its own part of the frozen copy, so a colour on the second
 # monitor is picked exactly, odd and even device pixels alike, also under a
-# QT_SCALE_FACTOR (where Qt keeps each screen's corner at its device place).
+# QT_SCALE_FACTOR or per-monitor scales (where Qt keeps each screen's corner at
+# its device place).
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
