@@ -1,15 +1,13 @@
 #include "main_window/form1.h"
 #include "picker/eyedropper.h"
-#include "picker/portal_copy.h"
+#include "picker/wayland_eyedropper.h"
 #include "platform/desktop_colour.h"
-#include "platform/portal_screenshot.h"
 #include "platform/qt_beep.h"
 #include "platform/qt_colour_dialog.h"
 #include "platform/qt_input_box.h"
 #include "platform/qt_message_box.h"
 #include "platform/qt_screen_grabber.h"
 #include "platform/qt_text_case.h"
-#include "platform/session_type.h"
 #include "platform/x11_display.h"
 #include "platform/x11_pointer_locator.h"
 #include "platform/x11_screen_grabber.h"
@@ -74,23 +72,13 @@ int main(int argc, char** argv) {
         showMainWindow);
     window.setOverlayLink(&eyedropper);
 
-    // In a Wayland session the screen can only be read through the desktop
-    // portal, also when the app runs on XWayland (where an X11 copy is black).
-    std::unique_ptr<tintora::platform::PortalScreenshot> portal;
-    std::unique_ptr<tintora::picker::PortalCopy> portalCopy;
-    if (tintora::platform::isWaylandSession()) {
-        portal = std::make_unique<tintora::platform::PortalScreenshot>();
-        portalCopy = std::make_unique<tintora::picker::PortalCopy>(*portal, messages, [&window] {
-            return tintora::platform::portalParentWindow(&window);
-        });
-        eyedropper.setDeferredCopy(portalCopy.get());
-    }
+    // In a Wayland session the copy comes through the desktop portal.
+    tintora::picker::WaylandEyedropper wayland(eyedropper, messages, window);
 
     // The overlay is the first window; its activation shows the main window,
     // whose load closes it again.
     eyedropper.showAtStart();
     const int result = QApplication::exec();
     window.setOverlayLink(nullptr);
-    eyedropper.setDeferredCopy(nullptr);
     return result;
 }
