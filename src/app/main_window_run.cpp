@@ -2,6 +2,7 @@
 
 #include "main_window/form1.h"
 #include "picker/eyedropper.h"
+#include "picker/wayland_eyedropper.h"
 #include "platform/linux_desktop_colour.h"
 #include "platform/qt_beep.h"
 #include "platform/qt_colour_dialog.h"
@@ -67,6 +68,8 @@ int runMainWindow() {
         {window.colourState(), window.picture1(), window.lblLong(), window.componentViews()},
         showMainWindow);
     window.setOverlayLink(&eyedropper);
+    // In a Wayland session the copy comes through the desktop portal.
+    picker::WaylandEyedropper wayland(eyedropper, messages, window);
 
     // The overlay is the first window; its activation shows the main window,
     // whose load closes it again.

@@ -29,12 +29,15 @@ std::unique_ptr<Form2, Eyedropper::DeleteLater> Eyedropper::makeOverlay() {
     }));
     OverlayPictureBox& box = form->Picture1();
     box.setPointerLocator(pointerLocator_);
-    box.setMouseMoveHandler([this](int button, int shift, QPointF position, std::uint64_t time) {
-        Picture1_MouseMove(button, shift, position, time);
-    });
-    box.setMouseDownHandler([this](int button, int shift, QPointF position, std::uint64_t time) {
-        Picture1_MouseDown(button, shift, position, time);
-    });
+    Form2* overlay = form.get();
+    box.setMouseMoveHandler(
+        [this, overlay](int button, int shift, QPointF position, std::uint64_t time) {
+            Picture1_MouseMove(*overlay, button, shift, position, time);
+        });
+    box.setMouseDownHandler(
+        [this, overlay](int button, int shift, QPointF position, std::uint64_t time) {
+            Picture1_MouseDown(*overlay, button, shift, position, time);
+        });
     return form;
 }
 
@@ -43,6 +46,13 @@ bool Eyedropper::isOverlayVisible() const {
 }
 
 void Eyedropper::closeOverlay() {
+    if (deferredCopy_ && deferredCopy_->busy())
+        deferredCopy_->cancel();
+    for (auto& other : otherOverlays_) {
+        other->hide();
+        other->Picture1().setPicture({});
+    }
+    otherOverlays_.clear();
     if (!overlay_)
         return;
     overlay_->hide();
@@ -55,23 +65,55 @@ void Eyedropper::eyedropperClicked() {
         closeOverlay();
         return;
     }
+    if (deferredCopy_) {
+        // A second click while the portal has not answered yet drops the request.
+        if (deferredCopy_->busy()) {
+            deferredCopy_->cancel();
+            return;
+        }
+        closeOverlay();
+        deferredCopy_->request([this](std::vector<ScreenCopy> parts) { cover(std::move(parts)); },
+                               [this](std::int32_t colour) { FinalPick(target_, colour); });
+        return;
+    }
     closeOverlay();
-    auto form = makeOverlay();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect screenArea = screen != nullptr ? screen->geometry() : QRect();
-    form->setGeometry(0, 0, screenArea.width(), screenArea.height());
-    form->Picture1().setGeometry(0, 0, screenArea.width(), screenArea.height());
-    form->setCursor(Qt::CrossCursor);
     // The copy is made while the overlay is hidden, so it shows the desktop and
-    // every window on it, and not the overlay.
-    Picture picture = GrabDesktopImage(grabber_);
-    if (picture.isEmpty()) {
+    // every window on it, and not the overlay. It is the whole X screen, so
+    // every monitor that the X screen is cut into gets its own part.
+    cover(SplitRootCopy(GrabDesktopImage(grabber_), CurrentScreens()));
+}
+
+void Eyedropper::cover(std::vector<ScreenCopy> parts) {
+    if (parts.empty() || parts.front().picture.isEmpty()) {
         beep_.beep();
         return;
     }
-    form->Picture1().setPicture(std::move(picture));
-    overlay_ = std::move(form);
-    overlay_->show();
+    closeOverlay();
+    // A Wayland client cannot place its windows; a full-screen window is the
+    // one way to lie exactly over the screen there.
+    const bool fullScreen = QGuiApplication::platformName() == QLatin1String("wayland");
+    for (ScreenCopy& part : parts) {
+        auto form = makeOverlay();
+        form->setGeometry(part.logicalArea);
+        form->Picture1().setGeometry(0, 0, part.logicalArea.width(), part.logicalArea.height());
+        form->setCursor(Qt::CrossCursor);
+        form->Picture1().setPicture(std::move(part.picture));
+        if (!overlay_)
+            overlay_ = std::move(form);
+        else
+            otherOverlays_.push_back(std::move(form));
+    }
+    // The primary screen's overlay is shown last, and its activation brings
+    // the main window in front of them all.
+    const auto show = [fullScreen](Form2& form) {
+        if (fullScreen)
+            form.showFullScreen();
+        else
+            form.show();
+    };
+    for (auto& other : otherOverlays_)
+        show(*other);
+    show(*overlay_);
     overlay_->Form_Activate();
 }
 
@@ -83,18 +125,18 @@ void Eyedropper::showAtStart() {
     overlay_->Form_Activate();
 }
 
-void Eyedropper::Picture1_MouseMove(int /*button*/, int /*shift*/, QPointF position,
+void Eyedropper::Picture1_MouseMove(Form2& form, int /*button*/, int /*shift*/, QPointF position,
                                     std::uint64_t eventTime) {
     if (!overlay_)
         return;
-    LivePick(target_, overlay_->Picture1().Point(position, eventTime));
+    LivePick(target_, form.Picture1().Point(position, eventTime));
 }
 
-void Eyedropper::Picture1_MouseDown(int /*button*/, int /*shift*/, QPointF position,
+void Eyedropper::Picture1_MouseDown(Form2& form, int /*button*/, int /*shift*/, QPointF position,
                                     std::uint64_t eventTime) {
     if (!overlay_)
         return;
-    FinalPick(target_, overlay_->Picture1().Point(position, eventTime));
+    FinalPick(target_, form.Picture1().Point(position, eventTime));
     closeOverlay();
 }
 

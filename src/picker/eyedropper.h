@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deferred_copy.h"
 #include "form2.h"
 #include "live_pick.h"
 #include "main_window/overlay_link.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tintora::picker {
 
@@ -38,6 +40,10 @@ public:
     // shows the main window, whose load closes it again.
     void showAtStart();
 
+    // Where the copy comes from when it cannot be made within the click (a
+    // Wayland session). While a request is under way, a click drops it.
+    void setDeferredCopy(DeferredCopy* source) { deferredCopy_ = source; }
+
     // The open overlay, or null.
     Form2* overlay() const { return overlay_.get(); }
 
@@ -47,15 +53,22 @@ private:
     };
 
     std::unique_ptr<Form2, DeleteLater> makeOverlay();
-    void Picture1_MouseMove(int button, int shift, QPointF position, std::uint64_t eventTime);
-    void Picture1_MouseDown(int button, int shift, QPointF position, std::uint64_t eventTime);
+    // Covers each screen with its own overlay showing its part of the copy.
+    void cover(std::vector<ScreenCopy> parts);
+    void Picture1_MouseMove(Form2& form, int button, int shift, QPointF position,
+                            std::uint64_t eventTime);
+    void Picture1_MouseDown(Form2& form, int button, int shift, QPointF position,
+                            std::uint64_t eventTime);
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointerLocator_;
     platform::Beep& beep_;
     PickTarget target_;
     std::function<void()> showMainWindow_;
-    std::unique_ptr<Form2, DeleteLater> overlay_;
+    DeferredCopy* deferredCopy_ = nullptr;
+    std::unique_ptr<Form2, DeleteLater> overlay_; // on the primary screen
+    // The overlays of the other screens, while the eyedropper is up.
+    std::vector<std::unique_ptr<Form2, DeleteLater>> otherOverlays_;
 };
 
 } // namespace tintora::picker

@@ -2,7 +2,9 @@
 
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 
 namespace tintora::picker {
 
@@ -10,6 +12,7 @@ Form2::Form2(std::function<void()> activate)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), activate_(std::move(activate)),
       picture1_(this) {
     setWindowTitle(QString());
+    setMouseTracking(true);
     // The stored place and size, used only when the overlay is the first window.
     setGeometry(TwipsToPixels(0), TwipsToPixels(0), TwipsToPixels(4680), TwipsToPixels(3195));
     picture1_.setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(4455),
@@ -22,6 +25,18 @@ void Form2::Form_Activate() {
 }
 
 bool Form2::event(QEvent* event) {
+    // Under a fractional scale factor the toolkit rounds the pointer to whole
+    // logical pixels, so a pointer on the last device pixel of the screen can
+    // land just past the picture box, on the form: hand such moves and
+    // presses on to the box, which reads the device pixel under the pointer.
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QMouseEvent forwarded(mouse->type(), picture1_.mapFrom(this, mouse->position()),
+                              mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                              mouse->buttons(), mouse->modifiers());
+        QCoreApplication::sendEvent(&picture1_, &forwarded);
+        return true;
+    }
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace tintora::picker {
 
@@ -42,9 +43,14 @@ std::int32_t OverlayPictureBox::Point(QPointF position, std::uint64_t eventTime)
     std::optional<QPoint> pointer;
     if (ratio != 1.0 && pointerLocator_ != nullptr) {
         if (const auto device = pointerLocator_->devicePosition(eventTime)) {
+            // Qt 6 keeps a screen's top-left corner at its device position and
+            // scales only from there, so the box's device origin is that corner
+            // plus its logical offset on the screen times the ratio.
             const QPoint origin = mapToGlobal(QPoint(0, 0));
-            pointer = QPoint(device->x - int(std::lround(origin.x() * ratio)),
-                             device->y - int(std::lround(origin.y() * ratio)));
+            const QPoint corner = screen() != nullptr ? screen()->geometry().topLeft() : QPoint();
+            pointer = QPoint(
+                device->x - corner.x() - int(std::lround((origin.x() - corner.x()) * ratio)),
+                device->y - corner.y() - int(std::lround((origin.y() - corner.y()) * ratio)));
         }
     }
     const QPoint pixel = DevicePixelUnderHotSpot(position, ratio, pointer);

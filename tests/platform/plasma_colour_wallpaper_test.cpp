@@ -51,7 +51,7 @@ private:
 class PlasmaColourWallpaperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bus.started());
+        ASSERT_TRUE(bus.isRunning());
         client = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("tintora-test-client")));
         ASSERT_TRUE(client->isConnected());

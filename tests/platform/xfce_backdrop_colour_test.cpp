@@ -14,7 +14,7 @@ namespace {
 // XFCE's own settings daemon, started on demand on a private bus.
 class XfceBackdropColourTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(bus.started()); }
+    void SetUp() override { ASSERT_TRUE(bus.isRunning()); }
 
     static std::string query(QStringList arguments) {
         arguments.prepend(QStringLiteral("xfce4-desktop"));

@@ -13,7 +13,10 @@ origin() {
 click_control() {
     local x y
     read -r x y < <(origin "$1")
-    xdotool mousemove $((x + (($2 + $4 / 2) * SCALE) / 15)) $((y + (($3 + $5 / 2) * SCALE) / 15))
+    # awk, as the scale factor may be fractional (1.5).
+    read -r x y < <(awk -v x="$x" -v y="$y" -v l="$2" -v t="$3" -v w="$4" -v h="$5" -v s="$SCALE" \
+        'BEGIN { printf "%d %d\n", x + (l + w / 2) * s / 15, y + (t + h / 2) * s / 15 }')
+    xdotool mousemove "$x" "$y"
     xdotool click "${6:-1}"
 }
 

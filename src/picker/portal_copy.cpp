@@ -1,0 +1,47 @@
+#include "portal_copy.h"
+
+#include "picture_from_image.h"
+#include "screen_parts.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tintora::picker {
+
+PortalCopy::PortalCopy(platform::PortalScreenshot& portal, platform::MessageBox& messages,
+                       std::function<QString()> parentWindow)
+    : parentWindow_(std::move(parentWindow)),
+      pick_(
+          portal, messages, [this](const platform::FrozenScreen& copy) { showCopy(copy); },
+          [this](std::int32_t colour) {
+              if (finalPick_)
+                  finalPick_(colour);
+          }) {}
+
+void PortalCopy::request(Cover cover, Pick pick) {
+    cover_ = std::move(cover);
+    finalPick_ = std::move(pick);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen != nullptr ? screen->virtualGeometry() : QRect();
+    pick_.start(parentWindow_ ? parentWindow_() : QString(), desktop);
+}
+
+void PortalCopy::cancel() {
+    pick_.cancel();
+}
+
+void PortalCopy::showCopy(const platform::FrozenScreen& copy) {
+    // Each screen's overlay shows its part one picture pixel on one device
+    // pixel; the portal's image may be larger or smaller than that (physical
+    // pixels while the toolkit counts logical ones), so each part is mapped
+    // onto its screen's device grid once.
+    std::vector<ScreenCopy> parts;
+    for (const ScreenGeometry& screen : CurrentScreens())
+        parts.push_back(
+            {PictureFromImage(copy.onDeviceGrid(screen.logical, DeviceRect(screen).size())),
+             screen.logical});
+    if (cover_)
+        cover_(std::move(parts));
+}
+
+} // namespace tintora::picker

@@ -1,0 +1,62 @@
+#include "screen_parts.h"
+
+#include "picture_from_image.h"
+
+#include <cmath>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tintora::picker {
+
+std::vector<ScreenGeometry> CurrentScreens() {
+    std::vector<ScreenGeometry> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr)
+        screens.push_back({primary->geometry(), primary->devicePixelRatio()});
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            screens.push_back({screen->geometry(), screen->devicePixelRatio()});
+    return screens;
+}
+
+QRect DeviceRect(const ScreenGeometry& screen) {
+    return QRect(screen.logical.topLeft(),
+                 QSize(static_cast<int>(std::lround(screen.logical.width() * screen.ratio)),
+                       static_cast<int>(std::lround(screen.logical.height() * screen.ratio))));
+}
+
+namespace {
+
+// A rectangle of an image that reads the image's own pixels and keeps them alive.
+QImage sharedPart(const QImage& whole, const QRect& rect) {
+    auto* keep = new QImage(whole);
+    const uchar* first = keep->constBits() + std::ptrdiff_t(rect.y()) * keep->bytesPerLine() +
+                         std::ptrdiff_t(rect.x()) * 4;
+    return QImage(
+        first, rect.width(), rect.height(), keep->bytesPerLine(), QImage::Format_RGB32,
+        [](void* image) { delete static_cast<QImage*>(image); }, keep);
+}
+
+} // namespace
+
+std::vector<ScreenCopy> SplitRootCopy(const Picture& whole,
+                                      const std::vector<ScreenGeometry>& screens) {
+    std::vector<ScreenCopy> parts;
+    if (whole.isEmpty())
+        return parts;
+    const QRect bounds(0, 0, whole.width(), whole.height());
+    for (const ScreenGeometry& screen : screens) {
+        const QRect device = DeviceRect(screen) & bounds;
+        if (device.isEmpty())
+            continue;
+        if (device == bounds && screens.size() == 1) {
+            parts.push_back({whole, screen.logical});
+            continue;
+        }
+        parts.push_back({PictureFromImage(sharedPart(whole.image(), device)), screen.logical});
+    }
+    return parts;
+}
+
+} // namespace tintora::picker

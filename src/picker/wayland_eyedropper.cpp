@@ -1,0 +1,25 @@
+#include "wayland_eyedropper.h"
+
+#include "platform/portal_screenshot.h"
+#include "platform/session_type.h"
+#include "portal_copy.h"
+
+namespace tintora::picker {
+
+WaylandEyedropper::WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages,
+                                     const QWidget& mainWindow)
+    : eyedropper_(eyedropper) {
+    if (!platform::isWaylandSession())
+        return;
+    portal_ = std::make_unique<platform::PortalScreenshot>();
+    copy_ = std::make_unique<PortalCopy>(
+        *portal_, messages, [&mainWindow] { return platform::portalParentWindow(&mainWindow); });
+    eyedropper_.setDeferredCopy(copy_.get());
+}
+
+WaylandEyedropper::~WaylandEyedropper() {
+    if (copy_)
+        eyedropper_.setDeferredCopy(nullptr);
+}
+
+} // namespace tintora::picker

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "eyedropper.h"
+#include "platform/message_box.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace tintora::platform {
+class PortalScreenshot;
+}
+
+namespace tintora::picker {
+
+class PortalCopy;
+
+// In a Wayland session (also on XWayland, where an X11 copy reads black) the
+// eyedropper takes its frozen copy through the desktop portal; elsewhere this
+// does nothing. It detaches from the eyedropper when it goes, so it is made
+// after the eyedropper and goes before it.
+class WaylandEyedropper {
+public:
+    // mainWindow names the window that the portal's dialogs belong to.
+    WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages,
+                      const QWidget& mainWindow);
+    ~WaylandEyedropper();
+    WaylandEyedropper(const WaylandEyedropper&) = delete;
+    WaylandEyedropper& operator=(const WaylandEyedropper&) = delete;
+
+    bool active() const { return copy_ != nullptr; }
+
+private:
+    Eyedropper& eyedropper_;
+    std::unique_ptr<platform::PortalScreenshot> portal_;
+    std::unique_ptr<PortalCopy> copy_;
+};
+
+} // namespace tintora::picker

@@ -1,0 +1,157 @@
+#include "picker/eyedropper.h"
+#include "picker/portal_copy.h"
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "platform/portal_screenshot.h"
+#include "platform/scripted/recording_beep.h"
+#include "platform/scripted/scripted_message_box.h"
+#include "platform/scripted/scripted_screen.h"
+#include "platform/text_box.h"
+#include "private_session_bus.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tintora::picker {
+namespace {
+
+using tintora::testing::PrivateSessionBus;
+using tintora::testing::StandInPortal;
+
+constexpr std::int32_t longOf(int red, int green, int blue) {
+    return red + 256 * green + 65536 * blue;
+}
+
+// The eyedropper of a Wayland session on real widgets: the frozen copy comes
+// from the stand-in portal on a private bus, the X11 grabber is never asked.
+struct PortalCopyTest : ::testing::Test {
+    PrivateSessionBus bus;
+    QString name =
+        QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    platform::ScriptedScreen screen{8, 8, 0x000000};
+    platform::RecordingBeep beep;
+    platform::ScriptedMessageBox messages;
+    Module1 state;
+    platform::PictureBox swatch;
+    platform::Label label;
+    platform::TextBox red, green, blue;
+    std::unique_ptr<platform::PortalScreenshot> portal;
+    std::unique_ptr<PortalCopy> copy;
+    std::unique_ptr<Eyedropper> eyedropper;
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        ASSERT_TRUE(bus.isRunning());
+        portal = std::make_unique<platform::PortalScreenshot>(bus.connect(name));
+        copy = std::make_unique<PortalCopy>(*portal, messages, [] { return QString(); });
+        eyedropper = std::make_unique<Eyedropper>(
+            screen, nullptr, beep,
+            PickTarget{state, swatch, label, ComponentViews{swatch, red, green, blue}}, [] {});
+        eyedropper->setDeferredCopy(copy.get());
+    }
+    void TearDown() override {
+        eyedropper.reset();
+        copy.reset();
+        portal.reset();
+        QDBusConnection::disconnectFromBus(name);
+    }
+
+    std::unique_ptr<StandInPortal> startPortal(const QStringList& options) {
+        auto stand_in = std::make_unique<StandInPortal>(bus, options);
+        EXPECT_TRUE(stand_in->isReady());
+        return stand_in;
+    }
+    void clickAndWait() {
+        eyedropper->eyedropperClicked();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !copy->busy(); }, 5000));
+    }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
+        ASSERT_NE(eyedropper->overlay(), nullptr);
+        OverlayPictureBox& box = eyedropper->overlay()->Picture1();
+        QMouseEvent event(type, QPointF(at), QPointF(box.mapToGlobal(at)), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&box, &event);
+    }
+};
+
+TEST_F(PortalCopyTest, OverlayShowsThePortalsPictureAndPicksItsPixels) {
+    // The portal hands back three image pixels per logical pixel across and
+    // two down, as a backend that counts physical pixels may.
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    QImage picture(desktop.width() * 3, desktop.height() * 2, QImage::Format_RGB32);
+    picture.fill(qRgb(0x80, 0x80, 0x80));
+    const auto paintLogicalPixel = [&](int logicalX, int logicalY, QRgb colour) {
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                picture.setPixel(3 * logicalX + x, 2 * logicalY + y, colour);
+    };
+    paintLogicalPixel(40, 30, qRgb(18, 52, 86));
+    paintLogicalPixel(desktop.width() - 1, desktop.height() - 1, qRgb(255, 255, 255));
+    const QString file = dir.filePath("screen.png");
+    ASSERT_TRUE(picture.save(file));
+    const auto stand_in = startPortal({"--screenshot", file});
+
+    clickAndWait();
+    ASSERT_TRUE(eyedropper->isOverlayVisible());
+    Form2& form = *eyedropper->overlay();
+    EXPECT_EQ(form.geometry(), desktop);
+    EXPECT_EQ(form.cursor().shape(), Qt::CrossCursor);
+    const double ratio = form.devicePixelRatioF();
+    EXPECT_EQ(form.Picture1().picture().width(), std::lround(desktop.width() * ratio));
+    EXPECT_EQ(screen.grabs, 0);
+
+    send(QEvent::MouseMove, {desktop.width() - 1, desktop.height() - 1});
+    EXPECT_EQ(state.CurLong, 16777215);
+    send(QEvent::MouseMove, {40, 30});
+    EXPECT_EQ(state.CurLong, longOf(18, 52, 86));
+    send(QEvent::MouseButtonPress, {41, 31}, Qt::LeftButton);
+    EXPECT_EQ(state.CurLong, longOf(0x80, 0x80, 0x80));
+    EXPECT_EQ(red.text(), "128");
+    EXPECT_FALSE(eyedropper->isOverlayVisible());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PortalCopyTest, RefusalMakesOneFinalPickThroughThePortal) {
+    const auto stand_in =
+        startPortal({"--screenshot-response", "2", "--colour", "0.0706,0.2039,0.3373"});
+    clickAndWait();
+    EXPECT_EQ(eyedropper->overlay(), nullptr);
+    EXPECT_EQ(state.CurLong, longOf(18, 52, 86));
+    EXPECT_EQ(label.text(), std::to_string(longOf(18, 52, 86)));
+    EXPECT_EQ(red.text(), "18");
+    EXPECT_EQ(green.text(), "52");
+    EXPECT_EQ(blue.text(), "86");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].shownTitle(), "Aim Tintora");
+}
+
+TEST_F(PortalCopyTest, NoPortalPicksNothing) {
+    state.CurLong = 77;
+    clickAndWait();
+    EXPECT_EQ(eyedropper->overlay(), nullptr);
+    EXPECT_EQ(state.CurLong, 77);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(screen.grabs, 0);
+}
+
+TEST_F(PortalCopyTest, SecondClickWhileThePortalWaitsDropsTheRequest) {
+    const auto stand_in = startPortal({"--hold"});
+    eyedropper->eyedropperClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stand_in->log().size() == 1; }, 5000));
+    EXPECT_TRUE(copy->busy());
+    eyedropper->eyedropperClicked();
+    EXPECT_FALSE(copy->busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stand_in->log().size() == 2; }, 5000));
+    EXPECT_TRUE(stand_in->log()[1].startsWith("Close ")) << stand_in->log()[1].toStdString();
+    EXPECT_EQ(eyedropper->overlay(), nullptr);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace
+} // namespace tintora::picker
