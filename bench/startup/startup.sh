@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Start-up time (process start to the first map of the main window, watched by
-# an X client through MapNotify) and settled peak resident memory of Tintora,
-# a bare Qt 6 window with as many plain controls, and the colour tools that
-# Debian ships, on a private Xvfb display with openbox. Programs alternate run
-# by run; prints medians and ratios.
+# The performance run, on a private Xvfb display with openbox:
+# - start-up time (process start to the first map of the main window, watched
+#   by an X client through MapNotify) and settled peak resident memory of
+#   Tintora, a bare Qt 6 window with as many plain controls, and the colour
+#   tools that Debian ships, the programs alternating run by run;
+# - responsiveness: 2,000 pointer moves sent with XTest over the eyedropper's
+#   overlay as fast as they go, and the time until the last move's colour
+#   shows in the main window, beside the sender's own time;
+# - typing: one keystroke in a component box beside a bare QLineEdit's setText.
+# Prints medians and ratios.
 #
 #   bench/startup/startup.sh [rounds]        (default 9)
+# Screen size: $TINTORA_SCREEN (default 1920x1080x24).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -13,8 +19,8 @@ rounds=${1:-9}
 
 if [[ -z "${TINTORA_BENCH_IN_SESSION:-}" ]]; then
     "$top/scripts/install-deps.sh" app test bench
-    [[ -x "$top/build/src/app/tintora" ]] || "$top/scripts/build.sh"
-    export TINTORA_BENCH_IN_SESSION=1
+    "$top/scripts/build.sh" -DTINTORA_BUILD_BENCHMARKS=ON >/dev/null
+    export TINTORA_BENCH_IN_SESSION=1 TINTORA_SCREEN=${TINTORA_SCREEN:-1920x1080x24}
     exec "$top/scripts/xsession.sh" "$0" "$@"
 fi
 
@@ -24,6 +30,7 @@ cc -O2 -o "$work/launch_until_mapped" "$here/launch_until_mapped.c" -lX11
 # shellcheck disable=SC2046
 g++ -O2 -std=c++20 -fPIC -o "$work/bare_qt_window" "$here/bare_qt_window.cpp" \
     $(pkg-config --cflags --libs Qt6Widgets)
+cc -O2 -o "$work/pointer_sweep" "$top/bench/responsiveness/pointer_sweep.c" -lX11 -lXtst
 
 # Each run gets fresh settings folders, so no program finds state of a former run.
 run_one() {
@@ -82,3 +89,40 @@ END {
         printf "Tintora memory: %.2fx the smallest peer (%s), %.2fx the bare Qt window; targets below 1.00x and within 1.20x.\n", mkb["tintora"] / peer_kb, smallest_peer, mkb["tintora"] / mkb["bare_qt"]
     }
 }' "$work/results"
+
+# Responsiveness: the app started as a user starts it, its eyedropper clicked,
+# then the moves sent over the overlay to the right of the main window.
+moves=2000
+"$work/pointer_sweep" paint
+read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')
+for ((round = 1; round <= rounds; round++)); do
+    home=$(mktemp -d "$work/home.XXXX")
+    HOME=$home XDG_CONFIG_HOME=$home/.config "$top/build/src/app/tintora" >/dev/null 2>&1 &
+    app=$!
+    main=$(xdotool search --sync --onlyvisible --name '^Tintora$' | head -n1)
+    sleep 0.3
+    read -r x y w < <(xwininfo -id "$main" |
+        awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} END{print x, y, w}')
+    # The eyedropper button's centre and the swatch's, in twips of 15 to a pixel.
+    xdotool mousemove $((x + (1560 + 607) / 15)) $((y + (1920 + 187) / 15)) click 1
+    sleep 0.5
+    left=$((x + w + 40))
+    "$work/pointer_sweep" sweep "$moves" "$left" 10 $((screen_w - left - 10)) $((screen_h - 20)) \
+        $((x + (120 + 1327) / 15)) $((y + (120 + 847) / 15)) >>"$work/moves" || true
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+    rm -rf "$home"
+done
+if [[ -s "$work/moves" ]]; then
+    echo
+    sort -n -k2 "$work/moves" | awk -v moves="$moves" '{ s[NR] = $1; t[NR] = $2 }
+    END {
+        m = int((NR + 1) / 2)
+        printf "Responsiveness, %d XTest moves over the overlay, %d rounds (median by shown time):\n", moves, NR
+        printf "  sender %.1f ms, last colour shown after %.1f ms: %.2fx the sender; target within 1.10x.\n", s[m], t[m], t[m] / s[m]
+    }'
+fi
+
+# Typing, on the real widgets in this session.
+echo
+QT_QPA_PLATFORM=xcb "$top/build/bench/typing_bench" --benchmark_min_time=1 | tail -n 1

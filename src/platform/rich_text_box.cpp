@@ -13,6 +13,41 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::onQtTextChanged);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::onQtCursorMoved);
+    connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onQtCursorMoved);
+    selection_ = textCursor();
+}
+
+// The user's caret and selection (or Qt's, after a rewrite) become the box's.
+void RichTextBox::onQtCursorMoved() {
+    if (!selectionPending_)
+        selection_ = textCursor();
+}
+
+void RichTextBox::setSelection(const QTextCursor& cursor) {
+    selection_ = cursor;
+    selectionPending_ = true;
+    // Qt may paint the box later without an event reaching it first.
+    viewport()->update();
+}
+
+void RichTextBox::showSelection() const {
+    if (!selectionPending_)
+        return;
+    // Cleared first: Qt sends the box events while it moves its cursor.
+    selectionPending_ = false;
+    auto* self = const_cast<RichTextBox*>(this);
+    self->QTextEdit::setTextCursor(selection_);
+}
+
+bool RichTextBox::event(QEvent* event) {
+    showSelection();
+    return QTextEdit::event(event);
+}
+
+bool RichTextBox::viewportEvent(QEvent* event) {
+    showSelection();
+    return QTextEdit::viewportEvent(event);
 }
 
 std::string RichTextBox::text() const {
@@ -24,7 +59,9 @@ void RichTextBox::setText(std::string_view text) {
     // Rewriting the same text would reset the caret and the colours for nothing.
     if (plain == toPlainText())
         return;
+    selectionPending_ = false;
     setPlainText(plain);
+    selection_ = textCursor();
 }
 
 void RichTextBox::onQtTextChanged() {
@@ -41,43 +78,47 @@ int RichTextBox::endPosition() const {
 }
 
 int RichTextBox::selStart() const {
-    return textCursor().selectionStart();
+    return selection_.selectionStart();
 }
 
 void RichTextBox::setSelStart(int start) {
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = selection_;
     cursor.setPosition(std::clamp(start, 0, endPosition()));
-    setTextCursor(cursor);
+    setSelection(cursor);
 }
 
 int RichTextBox::selLength() const {
-    const QTextCursor cursor = textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
+    return selection_.selectionEnd() - selection_.selectionStart();
 }
 
 void RichTextBox::setSelLength(int length) {
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = selection_;
     const int start = cursor.selectionStart();
     cursor.setPosition(start);
     cursor.setPosition(std::clamp(start + std::max(0, length), start, endPosition()),
                        QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    setSelection(cursor);
 }
 
 std::string RichTextBox::selText() const {
     // Paragraph breaks inside a selection come back as U+2029; show them as line breaks.
-    QString selected = textCursor().selectedText();
+    QString selected = selection_.selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return selected.toStdString();
 }
 
 void RichTextBox::setSelColour(std::int32_t longColour) {
-    QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection())
+    if (!selection_.hasSelection())
         return;
     QTextCharFormat format;
     format.setForeground(qColorFromLong(longColour));
+    // The box's cursor stays where it is; a copy does the edit, so Qt's
+    // signals about it leave the pending selection alone.
+    QTextCursor cursor = selection_;
+    const bool pending = selectionPending_;
+    selectionPending_ = true;
     cursor.mergeCharFormat(format);
+    selectionPending_ = pending;
 }
 
 } // namespace tintora::platform

@@ -2,6 +2,7 @@
 
 #include "rich_text_control.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace tintora::platform {
@@ -24,11 +25,20 @@ public:
     std::string selText() const override;
     void setSelColour(std::int32_t longColour) override;
 
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void onQtTextChanged();
+    void onQtCursorMoved();
     int endPosition() const;
+    void setSelection(const QTextCursor& cursor);
+    void showSelection() const;
 
     QString lastPlainText_;
+    QTextCursor selection_;
+    mutable bool selectionPending_ = false;
 };
 
 } // namespace tintora::platform

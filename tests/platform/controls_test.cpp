@@ -118,6 +118,29 @@ TEST(RichTextBox, UserTypingRaisesOncePerCharacter) {
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"#", "#a", "#ab"}));
 }
 
+// The selection code sets is the one the user's next keystroke meets, and a
+// caret the user moves is the one code reads.
+TEST(RichTextBox, CodeAndUserShareOneSelection) {
+    RichTextBox box;
+    box.setText("#123456");
+    box.setFocus();
+    box.setSelStart(1);
+    box.setSelLength(2);
+    QTest::keyClicks(&box, "AB");
+    EXPECT_EQ(box.text(), "#AB3456");
+    EXPECT_EQ(box.selStart(), 3);
+    EXPECT_EQ(box.selLength(), 0);
+
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(box.selText(), "6");
+    box.setText("#000000");
+    EXPECT_EQ(box.selStart(), 0); // a rewrite puts the caret at the start
+    EXPECT_EQ(box.selLength(), 0);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), "000000");
+}
+
 TEST(Label, KeepsButtonReleasesFromTheWindowBehind) {
     struct Window : QWidget {
         void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
