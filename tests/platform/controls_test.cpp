@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 
@@ -167,6 +169,35 @@ TEST(PictureBox, PaintsItsBackColour) {
     PictureBox box;
     box.resize(10, 10);
     box.setBackColour(0x123456);
+    EXPECT_EQ(box.grab().toImage().pixelColor(5, 5), QColor(0x56, 0x34, 0x12));
+}
+
+// A refresh shows the new colour on the screen at once, with no event loop
+// pass, in a shown window where other controls also wait for a paint.
+TEST(PictureBox, RefreshShowsTheColourAtOnce) {
+    QWidget window;
+    window.resize(60, 40);
+    PictureBox box(&window);
+    box.setGeometry(10, 10, 20, 20);
+    Label caption(&window);
+    caption.setGeometry(35, 10, 20, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const auto shown = [&](int x, int y) {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .pixelColor(x, y);
+    };
+    caption.setText("1193046");
+    box.setBackColour(0x123456);
+    EXPECT_NE(shown(20, 20), QColor(0x56, 0x34, 0x12));
+    box.refresh();
+    EXPECT_EQ(shown(20, 20), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(shown(10, 10), QColor(0x56, 0x34, 0x12));
+    EXPECT_NE(shown(9, 9), QColor(0x56, 0x34, 0x12));
+    QCoreApplication::processEvents();
     EXPECT_EQ(box.grab().toImage().pixelColor(5, 5), QColor(0x56, 0x34, 0x12));
 }
 
