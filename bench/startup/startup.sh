@@ -42,7 +42,7 @@ run_one() {
     HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
         XDG_DATA_HOME=$home/.local/share \
         "$work/launch_until_mapped" ${title:+--name "$title"} -- "$@" 2>/dev/null |
-        sed "s/^/$label /" >>"$work/results"
+        sed "s/^/$label /" >>"$work/results" || echo "$label: run $round failed" >&2
     rm -rf "$home"
 }
 
