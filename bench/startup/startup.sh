@@ -30,7 +30,7 @@ cc -O2 -o "$work/launch_until_mapped" "$here/launch_until_mapped.c" -lX11
 # shellcheck disable=SC2046
 g++ -O2 -std=c++20 -fPIC -o "$work/bare_qt_window" "$here/bare_qt_window.cpp" \
     $(pkg-config --cflags --libs Qt6Widgets)
-cc -O2 -o "$work/pointer_sweep" "$top/bench/responsiveness/pointer_sweep.c" -lX11 -lXtst
+cc -O2 -o "$work/pointer_sweep" "$here/../responsiveness/pointer_sweep.c" -lX11 -lXtst
 
 # Each run gets fresh settings folders, so no program finds state of a former run.
 run_one() {
@@ -90,38 +90,9 @@ END {
     }
 }' "$work/results"
 
-# Responsiveness: the app started as a user starts it, its eyedropper clicked,
-# then the moves sent over the overlay to the right of the main window.
-moves=2000
-"$work/pointer_sweep" paint
-read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')
-for ((round = 1; round <= rounds; round++)); do
-    home=$(mktemp -d "$work/home.XXXX")
-    HOME=$home XDG_CONFIG_HOME=$home/.config "$top/build/src/app/tintora" >/dev/null 2>&1 &
-    app=$!
-    main=$(xdotool search --sync --onlyvisible --name '^Tintora$' | head -n1)
-    sleep 0.3
-    read -r x y w < <(xwininfo -id "$main" |
-        awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} END{print x, y, w}')
-    # The eyedropper button's centre and the swatch's, in twips of 15 to a pixel.
-    xdotool mousemove $((x + (1560 + 607) / 15)) $((y + (1920 + 187) / 15)) click 1
-    sleep 0.5
-    left=$((x + w + 40))
-    "$work/pointer_sweep" sweep "$moves" "$left" 10 $((screen_w - left - 10)) $((screen_h - 20)) \
-        $((x + (120 + 1327) / 15)) $((y + (120 + 847) / 15)) >>"$work/moves" || true
-    kill "$app" 2>/dev/null || true
-    wait "$app" 2>/dev/null || true
-    rm -rf "$home"
-done
-if [[ -s "$work/moves" ]]; then
-    echo
-    sort -n -k2 "$work/moves" | awk -v moves="$moves" '{ s[NR] = $1; t[NR] = $2 }
-    END {
-        m = int((NR + 1) / 2)
-        printf "Responsiveness, %d XTest moves over the overlay, %d rounds (median by shown time):\n", moves, NR
-        printf "  sender %.1f ms, last colour shown after %.1f ms: %.2fx the sender; target within 1.10x.\n", s[m], t[m], t[m] / s[m]
-    }'
-fi
+# Responsiveness: pointer moves over the eyedropper's overlay.
+echo
+"$here/../responsiveness/pointer_moves.sh" "$rounds" "$work/pointer_sweep" || true
 
 # Typing, on the real widgets in this session.
 echo
