@@ -31,7 +31,31 @@ void RichTextBox::setSelection(const QTextCursor& cursor) {
     viewport()->update();
 }
 
+// Qt works out the caret's x on every cursor move, which lays the text out;
+// inside an edit of the document it leaves that until it is needed.
+void RichTextBox::moveSelection(const std::function<void(QTextCursor&)>& move) {
+    QTextCursor cursor = selection_;
+    if (colourEdit_.isNull()) {
+        QTextCursor edit(document());
+        edit.beginEditBlock();
+        move(cursor);
+        edit.endEditBlock();
+    } else {
+        move(cursor);
+    }
+    setSelection(cursor);
+}
+
+void RichTextBox::closeColourEdit() {
+    if (colourEdit_.isNull())
+        return;
+    QTextCursor edit = colourEdit_;
+    colourEdit_ = QTextCursor();
+    edit.endEditBlock();
+}
+
 void RichTextBox::showSelection() const {
+    const_cast<RichTextBox*>(this)->closeColourEdit();
     if (!selectionPending_)
         return;
     // Cleared first: Qt sends the box events while it moves its cursor.
@@ -59,6 +83,7 @@ void RichTextBox::setText(std::string_view text) {
     // Rewriting the same text would reset the caret and the colours for nothing.
     if (plain == toPlainText())
         return;
+    closeColourEdit();
     selectionPending_ = false;
     setPlainText(plain);
     selection_ = textCursor();
@@ -82,9 +107,8 @@ int RichTextBox::selStart() const {
 }
 
 void RichTextBox::setSelStart(int start) {
-    QTextCursor cursor = selection_;
-    cursor.setPosition(std::clamp(start, 0, endPosition()));
-    setSelection(cursor);
+    const int position = std::clamp(start, 0, endPosition());
+    moveSelection([position](QTextCursor& cursor) { cursor.setPosition(position); });
 }
 
 int RichTextBox::selLength() const {
@@ -92,12 +116,12 @@ int RichTextBox::selLength() const {
 }
 
 void RichTextBox::setSelLength(int length) {
-    QTextCursor cursor = selection_;
-    const int start = cursor.selectionStart();
-    cursor.setPosition(start);
-    cursor.setPosition(std::clamp(start + std::max(0, length), start, endPosition()),
-                       QTextCursor::KeepAnchor);
-    setSelection(cursor);
+    const int start = selection_.selectionStart();
+    const int end = std::clamp(start + std::max(0, length), start, endPosition());
+    moveSelection([start, end](QTextCursor& cursor) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+    });
 }
 
 std::string RichTextBox::selText() const {
@@ -114,6 +138,12 @@ void RichTextBox::setSelColour(std::int32_t longColour) {
     format.setForeground(qColorFromLong(longColour));
     // The box's cursor stays where it is; a copy does the edit, so Qt's
     // signals about it leave the pending selection alone.
+    if (colourEdit_.isNull()) {
+        colourEdit_ = QTextCursor(document());
+        colourEdit_.beginEditBlock();
+        // Closed at the latest when the events of this pass are done.
+        QMetaObject::invokeMethod(this, &RichTextBox::closeColourEdit, Qt::QueuedConnection);
+    }
     QTextCursor cursor = selection_;
     const bool pending = selectionPending_;
     selectionPending_ = true;

@@ -2,6 +2,8 @@
 
 #include "rich_text_control.h"
 
+#include <functional>
+
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -35,10 +37,13 @@ private:
     int endPosition() const;
     void setSelection(const QTextCursor& cursor);
     void showSelection() const;
+    void moveSelection(const std::function<void(QTextCursor&)>& move);
+    void closeColourEdit();
 
     QString lastPlainText_;
     QTextCursor selection_;
     mutable bool selectionPending_ = false;
+    QTextCursor colourEdit_; // holds the open edit while colours are merged
 };
 
 } // namespace tintora::platform
