@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -85,8 +86,31 @@ void RichTextBox::setText(std::string_view text) {
         return;
     closeColourEdit();
     selectionPending_ = false;
-    setPlainText(plain);
+    {
+        // The change is raised below, once the caret is at the start, so the
+        // handling meets the box as setPlainText leaves it.
+        const QSignalBlocker quiet(this);
+        replaceText(plain);
+    }
     selection_ = textCursor();
+    onQtTextChanged();
+}
+
+// What setPlainText leaves, in one edit of the document: the new text in the
+// default format, no undo history, the caret at the start. setPlainText
+// rebuilds the document and formats the text a second time, which the code
+// refresh would pay three times per pointer move.
+void RichTextBox::replaceText(const QString& plain) {
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.insertText(plain, QTextCharFormat());
+    doc->setUndoRedoEnabled(undo);
+    QTextCursor caret = textCursor();
+    caret.setPosition(0);
+    QTextEdit::setTextCursor(caret);
 }
 
 void RichTextBox::onQtTextChanged() {

@@ -39,6 +39,7 @@ private:
     void showSelection() const;
     void moveSelection(const std::function<void(QTextCursor&)>& move);
     void closeColourEdit();
+    void replaceText(const QString& plain);
 
     QString lastPlainText_;
     QTextCursor selection_;

@@ -143,6 +143,31 @@ TEST(RichTextBox, CodeAndUserShareOneSelection) {
     EXPECT_EQ(box.text(), "000000");
 }
 
+// A write raises its change on the new text in the default colour with the
+// caret at the start, and the selection the handling sets is the one kept.
+TEST(RichTextBox, AWriteRaisesItsChangeWithTheCaretAtTheStart) {
+    RichTextBox box;
+    box.setText("#123456\n");
+    box.setSelStart(1);
+    box.setSelLength(2);
+    box.setSelColour(255);
+    int startSeen = -1;
+    std::string textSeen;
+    box.setChangeHandler([&] {
+        startSeen = box.selStart();
+        textSeen = box.text();
+        box.setSelStart(5);
+    });
+    box.setText("#ABCDEF");
+    EXPECT_EQ(textSeen, "#ABCDEF");
+    EXPECT_EQ(startSeen, 0);
+    EXPECT_EQ(box.selStart(), 5);
+    QTextCursor cursor(box.document());
+    cursor.setPosition(2);
+    EXPECT_NE(cursor.charFormat().foreground().color(), qColorFromLong(255));
+    EXPECT_FALSE(box.document()->isUndoAvailable());
+}
+
 TEST(Label, KeepsButtonReleasesFromTheWindowBehind) {
     struct Window : QWidget {
         void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
