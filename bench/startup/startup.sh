@@ -96,4 +96,4 @@ echo
 
 # Typing, on the real widgets in this session.
 echo
-QT_QPA_PLATFORM=xcb "$top/build/bench/typing_bench" --benchmark_min_time=1 | tail -n 1
+QT_QPA_PLATFORM=xcb "$top/build/bench/typing_bench" --benchmark_min_time=1 2>/dev/null | tail -n 1
