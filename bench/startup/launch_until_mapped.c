@@ -13,6 +13,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -96,6 +97,21 @@ int main(int argc, char** argv) {
     }
     double mapped = -1;
     while (mapped < 0) {
+        /* A program that ends (or fails to start) before it maps a window
+         * ends the wait, rather than leaving it waiting for ever. */
+        if (XPending(dpy) == 0) {
+            fd_set fds;
+            FD_ZERO(&fds);
+            FD_SET(ConnectionNumber(dpy), &fds);
+            struct timeval tick = {0, 100000};
+            select(ConnectionNumber(dpy) + 1, &fds, NULL, NULL, &tick);
+            if (XPending(dpy) == 0 && waitpid(pid, NULL, WNOHANG) == pid) {
+                fprintf(stderr, "%s ended before it mapped a window\n", argv[i]);
+                XCloseDisplay(dpy);
+                return 1;
+            }
+            continue;
+        }
         XEvent ev;
         XNextEvent(dpy, &ev);
         if (ev.type != MapNotify || ev.xmap.event != root || ev.xmap.override_redirect)

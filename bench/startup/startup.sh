@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Start-up time (process start to the first map of the main window, watched by
-# an X client through MapNotify) and settled peak resident memory of Tintora,
-# a bare Qt 6 window with as many plain controls, and the colour tools that
-# Debian ships, on a private Xvfb display with openbox. Programs alternate run
-# by run; prints medians and ratios.
+# The performance run, on a private Xvfb display with openbox:
+# - start-up time (process start to the first map of the main window, watched
+#   by an X client through MapNotify) and settled peak resident memory of
+#   Tintora, a bare Qt 6 window with as many plain controls, and the colour
+#   tools that Debian ships, the programs alternating run by run;
+# - responsiveness: 2,000 pointer moves sent with XTest over the eyedropper's
+#   overlay as fast as they go, and the time until the last move's colour
+#   shows in the main window, beside the sender's own time;
+# - typing: one keystroke in a component box beside a bare QLineEdit's setText.
+# Prints medians and ratios.
 #
 #   bench/startup/startup.sh [rounds]        (default 9)
+# Screen size: $TINTORA_SCREEN (default 1920x1080x24).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -13,8 +19,8 @@ rounds=${1:-9}
 
 if [[ -z "${TINTORA_BENCH_IN_SESSION:-}" ]]; then
     "$top/scripts/install-deps.sh" app test bench
-    [[ -x "$top/build/src/app/tintora" ]] || "$top/scripts/build.sh"
-    export TINTORA_BENCH_IN_SESSION=1
+    "$top/scripts/build.sh" -DTINTORA_BUILD_BENCHMARKS=ON >/dev/null
+    export TINTORA_BENCH_IN_SESSION=1 TINTORA_SCREEN=${TINTORA_SCREEN:-1920x1080x24}
     exec "$top/scripts/xsession.sh" "$0" "$@"
 fi
 
@@ -24,6 +30,7 @@ cc -O2 -o "$work/launch_until_mapped" "$here/launch_until_mapped.c" -lX11
 # shellcheck disable=SC2046
 g++ -O2 -std=c++20 -fPIC -o "$work/bare_qt_window" "$here/bare_qt_window.cpp" \
     $(pkg-config --cflags --libs Qt6Widgets)
+cc -O2 -o "$work/pointer_sweep" "$here/../responsiveness/pointer_sweep.c" -lX11 -lXtst
 
 # Each run gets fresh settings folders, so no program finds state of a former run.
 run_one() {
@@ -35,7 +42,7 @@ run_one() {
     HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
         XDG_DATA_HOME=$home/.local/share \
         "$work/launch_until_mapped" ${title:+--name "$title"} -- "$@" 2>/dev/null |
-        sed "s/^/$label /" >>"$work/results"
+        sed "s/^/$label /" >>"$work/results" || echo "$label: run $round failed" >&2
     rm -rf "$home"
 }
 
@@ -82,3 +89,11 @@ END {
         printf "Tintora memory: %.2fx the smallest peer (%s), %.2fx the bare Qt window; targets below 1.00x and within 1.20x.\n", mkb["tintora"] / peer_kb, smallest_peer, mkb["tintora"] / mkb["bare_qt"]
     }
 }' "$work/results"
+
+# Responsiveness: pointer moves over the eyedropper's overlay.
+echo
+"$here/../responsiveness/pointer_moves.sh" "$rounds" "$work/pointer_sweep" || true
+
+# Typing, on the real widgets in this session.
+echo
+QT_QPA_PLATFORM=xcb "$top/build/bench/typing_bench" --benchmark_min_time=1 2>/dev/null | tail -n 1

@@ -2,6 +2,9 @@
 
 #include "rich_text_control.h"
 
+#include <functional>
+
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace tintora::platform {
@@ -24,11 +27,24 @@ public:
     std::string selText() const override;
     void setSelColour(std::int32_t longColour) override;
 
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void onQtTextChanged();
+    void onQtCursorMoved();
     int endPosition() const;
+    void setSelection(const QTextCursor& cursor);
+    void showSelection() const;
+    void moveSelection(const std::function<void(QTextCursor&)>& move);
+    void closeColourEdit();
+    void replaceText(const QString& plain);
 
     QString lastPlainText_;
+    QTextCursor selection_;
+    mutable bool selectionPending_ = false;
+    QTextCursor colourEdit_; // holds the open edit while colours are merged
 };
 
 } // namespace tintora::platform

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 
@@ -118,6 +120,54 @@ TEST(RichTextBox, UserTypingRaisesOncePerCharacter) {
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"#", "#a", "#ab"}));
 }
 
+// The selection code sets is the one the user's next keystroke meets, and a
+// caret the user moves is the one code reads.
+TEST(RichTextBox, CodeAndUserShareOneSelection) {
+    RichTextBox box;
+    box.setText("#123456");
+    box.setFocus();
+    box.setSelStart(1);
+    box.setSelLength(2);
+    QTest::keyClicks(&box, "AB");
+    EXPECT_EQ(box.text(), "#AB3456");
+    EXPECT_EQ(box.selStart(), 3);
+    EXPECT_EQ(box.selLength(), 0);
+
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(box.selText(), "6");
+    box.setText("#000000");
+    EXPECT_EQ(box.selStart(), 0); // a rewrite puts the caret at the start
+    EXPECT_EQ(box.selLength(), 0);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), "000000");
+}
+
+// A write raises its change on the new text in the default colour with the
+// caret at the start, and the selection the handling sets is the one kept.
+TEST(RichTextBox, AWriteRaisesItsChangeWithTheCaretAtTheStart) {
+    RichTextBox box;
+    box.setText("#123456\n");
+    box.setSelStart(1);
+    box.setSelLength(2);
+    box.setSelColour(255);
+    int startSeen = -1;
+    std::string textSeen;
+    box.setChangeHandler([&] {
+        startSeen = box.selStart();
+        textSeen = box.text();
+        box.setSelStart(5);
+    });
+    box.setText("#ABCDEF");
+    EXPECT_EQ(textSeen, "#ABCDEF");
+    EXPECT_EQ(startSeen, 0);
+    EXPECT_EQ(box.selStart(), 5);
+    QTextCursor cursor(box.document());
+    cursor.setPosition(2);
+    EXPECT_NE(cursor.charFormat().foreground().color(), qColorFromLong(255));
+    EXPECT_FALSE(box.document()->isUndoAvailable());
+}
+
 TEST(Label, KeepsButtonReleasesFromTheWindowBehind) {
     struct Window : QWidget {
         void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
@@ -144,6 +194,35 @@ TEST(PictureBox, PaintsItsBackColour) {
     PictureBox box;
     box.resize(10, 10);
     box.setBackColour(0x123456);
+    EXPECT_EQ(box.grab().toImage().pixelColor(5, 5), QColor(0x56, 0x34, 0x12));
+}
+
+// A refresh shows the new colour on the screen at once, with no event loop
+// pass, in a shown window where other controls also wait for a paint.
+TEST(PictureBox, RefreshShowsTheColourAtOnce) {
+    QWidget window;
+    window.resize(60, 40);
+    PictureBox box(&window);
+    box.setGeometry(10, 10, 20, 20);
+    Label caption(&window);
+    caption.setGeometry(35, 10, 20, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const auto shown = [&](int x, int y) {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .pixelColor(x, y);
+    };
+    caption.setText("1193046");
+    box.setBackColour(0x123456);
+    EXPECT_NE(shown(20, 20), QColor(0x56, 0x34, 0x12));
+    box.refresh();
+    EXPECT_EQ(shown(20, 20), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(shown(10, 10), QColor(0x56, 0x34, 0x12));
+    EXPECT_NE(shown(9, 9), QColor(0x56, 0x34, 0x12));
+    QCoreApplication::processEvents();
     EXPECT_EQ(box.grab().toImage().pixelColor(5, 5), QColor(0x56, 0x34, 0x12));
 }
 
