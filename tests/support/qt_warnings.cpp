@@ -1,0 +1,44 @@
+#include "qt_warnings.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QtGlobal>
+
+namespace tintora::test {
+
+namespace {
+
+QtMessageHandler printingHandler = nullptr;
+std::atomic<int> warningsOutsideTests{0};
+
+// Notices of the test platform itself, not of misuse by the code under test:
+// Qt's offscreen platform cannot pass size hints on to a window system, and
+// says so each time a dialog with a layout is shown.
+bool isPlatformNotice(const QString& message) {
+    return message == QLatin1String("This plugin does not support propagateSizeHints()");
+}
+
+void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (printingHandler != nullptr)
+        printingHandler(type, context, message);
+    if (type == QtDebugMsg || type == QtInfoMsg || isPlatformNotice(message))
+        return;
+    if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
+        ADD_FAILURE() << "Qt warned: " << message.toStdString();
+    else
+        ++warningsOutsideTests;
+}
+
+} // namespace
+
+void failTestsOnQtWarnings() {
+    printingHandler = qInstallMessageHandler(failOnWarning);
+}
+
+int qtWarningsOutsideTests() {
+    return warningsOutsideTests;
+}
+
+} // namespace tintora::test
