@@ -26,13 +26,24 @@ inline constexpr std::int32_t Success = 0;
 inline constexpr std::int32_t NotFound = 2;
 inline constexpr std::int32_t AccessDenied = 5;
 inline constexpr std::int32_t InvalidHandle = 6;
+// The store's file is held by another program that would overwrite the edit.
+inline constexpr std::int32_t LockViolation = 33;
+inline constexpr std::int32_t InvalidParameter = 87;
 inline constexpr std::int32_t MoreData = 234;
 inline constexpr std::int32_t NoMoreItems = 259;
+// The store's file is not one the registry would load; it is left as it is.
+inline constexpr std::int32_t BadDatabase = 1009;
+// The store's file could not be read or written.
+inline constexpr std::int32_t IoFailed = 1016;
+// The open key is gone from the store.
+inline constexpr std::int32_t KeyDeleted = 1018;
 } // namespace registry_status
 
 namespace registry_access {
 inline constexpr std::uint32_t Read = 0x20019;
 inline constexpr std::uint32_t Write = 0x20006;
+inline constexpr std::uint32_t QueryValue = 0x0001;
+inline constexpr std::uint32_t SetValue = 0x0002;
 inline constexpr std::uint32_t EnumerateSubKeys = 0x0008;
 } // namespace registry_access
 

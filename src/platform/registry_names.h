@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tintora::platform::registry_names {
+
+// How bytes that start no valid UTF-8 sequence are treated when decoding.
+enum class InvalidUtf8 {
+    Replace, // each such byte becomes U+FFFD
+    Drop,    // each such byte is left out, as Wine does with its files
+};
+
+std::u16string utf8ToUtf16(std::string_view text, InvalidUtf8 invalid = InvalidUtf8::Replace);
+// A lone surrogate becomes U+FFFD.
+std::string utf16ToUtf8(std::u16string_view text);
+
+// A name in the form it is compared in: UTF-16, each code unit lower-cased.
+std::u16string foldName(std::string_view utf8Name);
+
+// Registry names compare without case, code unit by code unit after
+// lower-casing, a prefix before the longer name; negative, zero or positive.
+int compareNames(std::string_view left, std::string_view right);
+inline bool sameName(std::string_view left, std::string_view right) {
+    return compareNames(left, right) == 0;
+}
+
+} // namespace tintora::platform::registry_names

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tintora::platform {
+
+// Where a value stands in a registry file: its first line and how many lines
+// it takes (a hex list may continue over several), and the block it is in.
+struct FileSpan {
+    std::size_t firstLine = 0;
+    std::size_t lineCount = 0;
+    std::size_t block = 0;
+};
+
+// One "[path] seconds" block of a registry file. A key may have several when
+// the file names it more than once.
+struct KeyBlock {
+    std::size_t headerLine = 0;
+    std::size_t headerEnd = 0; // offset in the header line just past its closing "]"
+    std::optional<std::size_t> timeLine;
+    std::size_t lastLine = 0; // the block's last header, option or value line
+};
+
+struct RegistryValue {
+    std::string name; // UTF-8, the spelling it was first created with
+    std::uint32_t type = 0;
+    std::vector<std::byte> data; // as the store hands it out: strings in UTF-8
+    std::optional<FileSpan> span;
+};
+
+// A key and everything below it. Sub-keys are kept in the order the registry
+// enumerates them: by name without case.
+class RegistryTreeKey {
+public:
+    explicit RegistryTreeKey(std::string name = {}) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+
+    RegistryTreeKey* findSubKey(std::string_view name) const;
+    // The existing sub-key of that name, or a new one put in its place.
+    RegistryTreeKey& subKey(std::string_view name);
+    const std::vector<std::unique_ptr<RegistryTreeKey>>& subKeys() const { return subKeys_; }
+
+    RegistryValue* findValue(std::string_view name);
+    const RegistryValue* findValue(std::string_view name) const;
+    // The existing value of that name (its data untouched), or a new empty one.
+    RegistryValue& value(std::string_view name);
+    const std::vector<RegistryValue>& values() const { return values_; }
+
+    // The key at the end of the components, or null.
+    RegistryTreeKey* find(const std::vector<std::string>& components);
+
+    std::vector<KeyBlock> blocks; // where the key stands in its file, if any
+
+private:
+    std::string name_;
+    std::vector<std::unique_ptr<RegistryTreeKey>> subKeys_;
+    std::vector<RegistryValue> values_;
+};
+
+// The components of a sub-key path cut at "\". An empty path gives none and
+// one "\" at the end is allowed; a path with an empty component elsewhere
+// (two "\" in a row, a leading "\") names no key.
+std::optional<std::vector<std::string>> splitSubKeyPath(std::string_view path);
+
+} // namespace tintora::platform
