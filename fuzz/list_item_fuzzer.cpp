@@ -1,8 +1,7 @@
 // Cutting sub-key lists and other texts into pieces: GetListItem against a
 // reference split with the standard library's Boyer-Moore-Horspool searcher.
-// The first two bytes of
-// an input give the index, the third the separator's length (0 to 3), then
-// come the separator and the text.
+// The first two bytes of an input give the index, the third the separator's
+// length (0 to 3), then come the separator and the text.
 
 #include "fuzz_check.h"
 #include "registry/mod_token.h"
