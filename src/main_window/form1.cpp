@@ -1,0 +1,74 @@
+#include "form1.h"
+
+#include "form1_layout.h"
+#include "form_fonts.h"
+#include "platform/app_icon.h"
+#include "twips.h"
+
+namespace tintora {
+
+namespace {
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint;
+} // namespace
+
+form1::form1(const Form1Services& services, QWidget* parent)
+    : QWidget(parent, kFrame), services_(services), ui_(this) {
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("Tintora"));
+    setWindowIcon(platform::applicationIcon());
+    setFont(sansSerif(8));
+    using namespace form1_layout;
+    setGeometry(twipRect(kStartLeft, kStartTop, kStartWidth, kStartHeight));
+    connectHandlers();
+}
+
+ComponentViews form1::componentViews() {
+    return ComponentViews{ui_.Picture1, ui_.txtRed, ui_.txtGreen, ui_.txtBlue};
+}
+
+void form1::connectHandlers() {
+    ui_.txtRed.setChangeHandler([this] { txtRed_Change(); });
+    ui_.txtGreen.setChangeHandler([this] { txtGreen_Change(); });
+    ui_.txtBlue.setChangeHandler([this] { txtBlue_Change(); });
+    ui_.Lbl_long.setChangeHandler([this] { Lbl_long_Change(); });
+    ui_.txtLongDec.setChangeHandler([this] { txtLongDec_Change(); });
+    ui_.RichTextBox1.setChangeHandler([this] { RichTextBox1_Change(); });
+
+    const auto onClick = [this](QAbstractButton& button, void (form1::*handler)()) {
+        connect(&button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    onClick(ui_.Command1, &form1::Command1_Click);
+    onClick(ui_.Command2, &form1::Command2_Click);
+    onClick(ui_.cmdCopy, &form1::cmdCopy_Click);
+    onClick(ui_.cmdPaste, &form1::cmdPaste_Click);
+    onClick(ui_.cmdResize, &form1::cmdResize_Click);
+    onClick(ui_.Btn_select, &form1::Btn_select_Click);
+    onClick(ui_.cmdCommonPopup, &form1::cmdCommonPopup_Click);
+    onClick(ui_.cmdDesk, &form1::cmdDesk_Click);
+    onClick(ui_.Command3, &form1::Command3_Click);
+    onClick(ui_.Command4, &form1::Command4_Click);
+    onClick(ui_.Command5, &form1::Command5_Click);
+    onClick(ui_.Command6, &form1::Command6_Click);
+
+    const auto onChoice = [this](QAction* item, void (form1::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    onChoice(ui_.MnuCopyCopy, &form1::MnuCopyCopy_Click);
+    onChoice(ui_.mnuCopyPaste, &form1::mnuCopyPaste_Click);
+    onChoice(ui_.mnuMenuDeskColor, &form1::mnuMenuDeskColor_Click);
+    onChoice(ui_.CopyLongVal, &form1::CopyLongVal_Click);
+    onChoice(ui_.mnuPasteLong, &form1::mnuPasteLong_Click);
+    // Qt flips a checkable item's mark before it reports the choice; the
+    // handling sets the mark itself, so the flip is undone first.
+    connect(ui_.mnuMenuOnTop, &QAction::triggered, this, [this](bool flipped) {
+        ui_.mnuMenuOnTop->setChecked(!flipped);
+        mnuMenuOnTop_Click();
+    });
+
+    ui_.Picture1.installEventFilter(this);
+    ui_.RichTextBox1.viewport()->installEventFilter(this);
+}
+
+} // namespace tintora

@@ -1,0 +1,159 @@
+#include "form1_controls.h"
+
+#include "form_fonts.h"
+#include "platform/long_colour.h"
+#include "twips.h"
+
+#include <initializer_list>
+
+namespace tintora {
+
+namespace {
+
+void place(QWidget& control, const char* name, int left, int top, int width, int height) {
+    control.setObjectName(QString::fromLatin1(name));
+    control.setGeometry(twipRect(left, top, width, height));
+}
+
+void setTextColour(QWidget& control, std::int32_t longColour) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Text, platform::qColorFromLong(longColour));
+    control.setPalette(palette);
+}
+
+QAction* addItem(QMenu& menu, const char* name, const char* caption) {
+    QAction* item = menu.addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+constexpr std::int32_t kRed = 255;
+constexpr std::int32_t kDarkGreen = 32768;
+constexpr std::int32_t kBlue = 16711680;
+constexpr std::int32_t kWhite = 16777215;
+
+} // namespace
+
+Form1Controls::Form1Controls(QWidget* form)
+    : Picture1(form), Lbl_long(form), cmdCopy(QStringLiteral("&Copy HTML"), form),
+      Btn_select(QStringLiteral("&Eyedropper"), form), lblLong(form), txtRed(form), txtGreen(form),
+      txtBlue(form), Command1(QStringLiteral("Command1"), form), RichTextBox1(form),
+      Command2(QStringLiteral("Command2"), form), UpDown1(txtRed, 1, form),
+      UpDown2(txtGreen, 1, form), UpDown3(txtBlue, 1, form), UpDown4(txtRed, 10, form),
+      UpDown5(txtGreen, 10, form), UpDown6(txtBlue, 10, form),
+      cmdDesk(QStringLiteral("Set &Desktop Color"), form),
+      cmdSelect(QStringLiteral("Use This Color"), form),
+      cmdPaste(QStringLiteral("&Paste HTML"), form), txtLongDec(form),
+      cmdResize(QStringLiteral("&>>"), form), txtLongHex(form),
+      Command3(QStringLiteral("Copy Long Value"), form),
+      Command4(QStringLiteral("Paste Long Value"), form),
+      cmdCommonPopup(QStringLiteral("Pa&lette"), form), lblTestBox(form),
+      Command5(QStringLiteral("Set Bgrd"), form), Command6(QStringLiteral("Set Fgd"), form),
+      txtBg(form), txtFg(form), mnuCopy(QStringLiteral("Copy"), form),
+      mnuMenu(QStringLiteral("Menu"), form) {
+    place(Picture1, "Picture1", 120, 120, 2655, 1695);
+    Picture1.setToolTip(QStringLiteral("Actual color"));
+    Picture1.setBackColour(0);
+
+    place(Lbl_long, "Lbl_long", 1560, 2640, 1215, 255);
+    Lbl_long.setToolTip(QStringLiteral("Long integer for selected color"));
+    Lbl_long.setAutoFillBackground(true);
+    QPalette white = Lbl_long.palette();
+    white.setColor(QPalette::Window, platform::qColorFromLong(kWhite));
+    Lbl_long.setPalette(white);
+    Lbl_long.setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    place(cmdCopy, "cmdCopy", 2880, 1080, 1215, 375);
+    place(Btn_select, "Btn_select", 1560, 1920, 1215, 375);
+    Btn_select.setToolTip(QStringLiteral("Pick a color from desktop"));
+
+    place(lblLong, "lblLong", 1560, 2400, 975, 255);
+    lblLong.QLabel::setText(QStringLiteral("AIM COLOR:"));
+    lblLong.setAutoFillBackground(false);
+
+    place(txtRed, "txtRed", 360, 1920, 735, 285);
+    place(txtGreen, "txtGreen", 360, 2280, 735, 285);
+    place(txtBlue, "txtBlue", 360, 2640, 735, 285);
+    const std::pair<platform::TextBox*, std::int32_t> boxes[] = {
+        {&txtRed, kRed}, {&txtGreen, kDarkGreen}, {&txtBlue, kBlue}};
+    for (const auto& [box, colour] : boxes) {
+        box->setText("0");
+        box->setUserMaxLength(3);
+        setTextColour(*box, colour);
+    }
+
+    place(Command1, "Command1", 240, 3840, 1215, 255);
+    place(RichTextBox1, "RichTextBox1", 120, 3000, 1215, 375);
+    RichTextBox1.setFont(sansSerif(8.5));
+    RichTextBox1.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichTextBox1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichTextBox1.setContextMenuPolicy(Qt::PreventContextMenu);
+    RichTextBox1.setText("#000000\n"); // the design content: the code and a paragraph break
+    place(Command2, "Command2", 1800, 3600, 1215, 255);
+
+    place(UpDown1, "UpDown1", 120, 1920, 240, 285);
+    place(UpDown2, "UpDown2", 120, 2280, 240, 285);
+    place(UpDown3, "UpDown3", 120, 2640, 240, 285);
+    place(UpDown4, "UpDown4", 1080, 1920, 240, 285);
+    place(UpDown5, "UpDown5", 1080, 2280, 240, 285);
+    place(UpDown6, "UpDown6", 1080, 2640, 240, 285);
+
+    place(cmdDesk, "cmdDesk", 2760, 3840, 1215, 435);
+    place(cmdSelect, "cmdSelect", 4200, 3840, 1215, 255);
+    place(cmdPaste, "cmdPaste", 4200, 1080, 1215, 375);
+    place(txtLongDec, "txtLongDec", 2880, 120, 1215, 285);
+    txtLongDec.setText("long dec");
+    place(cmdResize, "cmdResize", 2400, 3000, 375, 375);
+    place(txtLongHex, "txtLongHex", 4200, 120, 1215, 285);
+    txtLongHex.setText("long hex");
+    place(Command3, "Command3", 2880, 480, 1215, 495);
+    place(Command4, "Command4", 4200, 480, 1215, 495);
+    place(cmdCommonPopup, "cmdCommonPopup", 1560, 3000, 735, 375);
+
+    place(lblTestBox, "lblTestBox", 2880, 1560, 2535, 1815);
+    lblTestBox.QLabel::setText(QStringLiteral("This Box shows sample text so you can test whether "
+                                              "combinations of colors are readable"));
+    lblTestBox.setFont(serif(12));
+    lblTestBox.setWordWrap(true);
+    lblTestBox.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTestBox.setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    place(Command5, "Command5", 3000, 2760, 1095, 255);
+    place(Command6, "Command6", 4200, 2760, 1095, 255);
+    place(txtBg, "txtBg", 3000, 3000, 1095, 285);
+    place(txtFg, "txtFg", 4200, 3000, 1095, 285);
+
+    // Hidden controls lie below the layouts and are never shown.
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{&Command1, &Command2, &cmdDesk, &cmdSelect})
+        hidden->hide();
+
+    // Focus order; labels and hidden controls take no focus and are skipped.
+    const std::initializer_list<QWidget*> tabOrder = {
+        &cmdCopy,        &Btn_select, &txtRed,    &txtGreen,   &txtBlue,  &RichTextBox1,
+        &UpDown1,        &UpDown2,    &UpDown3,   &UpDown4,    &UpDown5,  &UpDown6,
+        &cmdPaste,       &txtLongDec, &cmdResize, &txtLongHex, &Command3, &Command4,
+        &cmdCommonPopup, &Command5,   &Command6,  &txtBg,      &txtFg};
+    QWidget* previous = nullptr;
+    for (QWidget* control : tabOrder) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+
+    mnuCopy.setObjectName(QStringLiteral("mnuCopy"));
+    MnuCopyCopy = addItem(mnuCopy, "MnuCopyCopy", "&Copy");
+    mnuCopyPaste = addItem(mnuCopy, "mnuCopyPaste", "&Paste");
+
+    mnuMenu.setObjectName(QStringLiteral("mnuMenu"));
+    mnuMenuOnTop = addItem(mnuMenu, "mnuMenuOnTop", "&Always On Top");
+    mnuMenuOnTop->setCheckable(true);
+    mnuMenuOnTop->setChecked(true);
+    mnuMenuDeskColor = addItem(mnuMenu, "mnuMenuDeskColor", "&Set Desktop Color");
+    seperator0 = mnuMenu.addSeparator();
+    seperator0->setObjectName(QStringLiteral("seperator0"));
+    CopyLongVal = addItem(mnuMenu, "CopyLongVal", "Copy &Long Value");
+    mnuPasteLong = addItem(mnuMenu, "mnuPasteLong", "Paste Long &Value");
+}
+
+} // namespace tintora

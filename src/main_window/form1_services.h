@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/beep.h"
+#include "platform/colour_dialog.h"
+#include "platform/desktop_colour.h"
+#include "platform/input_box.h"
+#include "platform/message_box.h"
+#include "platform/text_case.h"
+
+namespace tintora {
+
+// The modal boxes and the facilities outside the app that the main window
+// uses. The app passes the real ones; tests pass scripted ones.
+struct Form1Services {
+    platform::MessageBox& messages;
+    platform::InputBox& input;
+    platform::Beep& beep;
+    platform::TextCase& textCase;
+    platform::ColourDialog& colourDialog; // CommonDialog1
+    platform::DesktopColour& desktop;
+};
+
+} // namespace tintora
