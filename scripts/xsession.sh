@@ -16,7 +16,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${TINTORA_SCREEN:-1280x1024x24}" \
+# Extra server arguments: $TINTORA_XVFB_ARGS (for instance "-extension MIT-SHM").
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${TINTORA_SCREEN:-1280x1024x24}" ${TINTORA_XVFB_ARGS:-} \
     3>"$runtime/display" 2>"$runtime/xvfb.log" &
 x_pid=$!
 for _ in $(seq 100); do

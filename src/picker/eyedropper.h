@@ -1,0 +1,60 @@
+#pragma once
+
+#include "form2.h"
+#include "live_pick.h"
+#include "platform/beep.h"
+#include "platform/pointer_locator.h"
+#include "platform/screen_grabber.h"
+
+#include <functional>
+#include <memory>
+
+namespace tintora::picker {
+
+// The eyedropper: owns the overlay Form2 while it is open, copies the screen
+// into it, and turns the pointer's moves and presses over it into picks on
+// the main window.
+class Eyedropper {
+public:
+    // showMainWindow shows the main window not modally: it loads it the first
+    // time, and later brings it in front and activates it.
+    Eyedropper(platform::ScreenGrabber& grabber, platform::PointerLocator* pointerLocator,
+               platform::Beep& beep, PickTarget target, std::function<void()> showMainWindow);
+    ~Eyedropper();
+    Eyedropper(const Eyedropper&) = delete;
+    Eyedropper& operator=(const Eyedropper&) = delete;
+
+    bool isOverlayVisible() const;
+    // Closes the overlay; its picture goes with it. Nothing happens when it
+    // is closed already. Safe inside the overlay's own event handling.
+    void closeOverlay();
+    // The click of "&Eyedropper": closes an open overlay, else copies the
+    // screen and covers it with the copy.
+    void eyedropperClicked();
+
+    // The program's start: the overlay as the first window, at its stored
+    // place with no picture. It is not mapped on the screen; its activation
+    // shows the main window, whose load closes it again.
+    void showAtStart();
+
+    // The open overlay, or null.
+    Form2* overlay() const { return overlay_.get(); }
+
+private:
+    struct DeleteLater {
+        void operator()(Form2* form) const;
+    };
+
+    std::unique_ptr<Form2, DeleteLater> makeOverlay();
+    void Picture1_MouseMove(int button, int shift, QPointF position);
+    void Picture1_MouseDown(int button, int shift, QPointF position);
+
+    platform::ScreenGrabber& grabber_;
+    platform::PointerLocator* pointerLocator_;
+    platform::Beep& beep_;
+    PickTarget target_;
+    std::function<void()> showMainWindow_;
+    std::unique_ptr<Form2, DeleteLater> overlay_;
+};
+
+} // namespace tintora::picker

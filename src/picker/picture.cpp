@@ -1,0 +1,37 @@
+#include "picture.h"
+
+#include <cstring>
+
+namespace tintora::picker {
+
+namespace {
+using Holder = std::shared_ptr<const platform::CapturedPixels>;
+void releaseHolder(void* holder) {
+    delete static_cast<Holder*>(holder);
+}
+} // namespace
+
+Picture::Picture(std::shared_ptr<const platform::CapturedPixels> pixels)
+    : pixels_(std::move(pixels)) {
+    if (!pixels_ || pixels_->width() <= 0 || pixels_->height() <= 0) {
+        pixels_.reset();
+        return;
+    }
+    // The block's layout, 0x00RRGGBB in 32 bits, is Qt's RGB32: the image
+    // reads the captured bytes without a copy.
+    image_ = QImage(pixels_->bits(), pixels_->width(), pixels_->height(), pixels_->bytesPerLine(),
+                    QImage::Format_RGB32, releaseHolder, new Holder(pixels_));
+}
+
+std::int32_t Picture::pixelLong(int x, int y) const {
+    if (!pixels_ || x < 0 || y < 0 || x >= pixels_->width() || y >= pixels_->height())
+        return -1;
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, pixels_->bits() + std::ptrdiff_t(y) * pixels_->bytesPerLine() + x * 4, 4);
+    const std::uint32_t red = (pixel >> 16) & 0xff;
+    const std::uint32_t green = (pixel >> 8) & 0xff;
+    const std::uint32_t blue = pixel & 0xff;
+    return std::int32_t(red | green << 8 | blue << 16);
+}
+
+} // namespace tintora::picker
