@@ -14,10 +14,11 @@ QtMessageHandler printingHandler = nullptr;
 std::atomic<int> warningsOutsideTests{0};
 
 // Notices of the test platform itself, not of misuse by the code under test:
-// Qt's offscreen platform cannot pass size hints on to a window system, and
-// says so each time a dialog with a layout is shown.
+// Qt's offscreen platform lacks some window-system operations (size hints,
+// raise(), keyboard and pointer grabs) and says so in this form each time one
+// is asked for.
 bool isPlatformNotice(const QString& message) {
-    return message == QLatin1String("This plugin does not support propagateSizeHints()");
+    return message.startsWith(QLatin1String("This plugin does not support "));
 }
 
 void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
