@@ -8,8 +8,9 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, 0 when invalid.
-std::size_t decodeOne(std::string_view text, std::size_t i, char32_t& codePoint) {
+} // namespace
+
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& codePoint) {
     const auto byte = [&](std::size_t k) {
         return static_cast<unsigned char>(text[k]);
     };
@@ -44,6 +45,8 @@ std::size_t decodeOne(std::string_view text, std::size_t i, char32_t& codePoint)
     codePoint = value;
     return length;
 }
+
+namespace {
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -86,7 +89,7 @@ std::u16string utf8ToUtf16(std::string_view text, InvalidUtf8 invalid) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;
-        const std::size_t length = decodeOne(text, i, c);
+        const std::size_t length = decodeUtf8(text, i, c);
         if (length == 0) {
             if (invalid == InvalidUtf8::Replace) {
                 out += static_cast<char16_t>(kReplacement);

@@ -11,6 +11,10 @@ enum class InvalidUtf8 {
     Drop,    // each such byte is left out, as Wine does with its files
 };
 
+// Decodes the UTF-8 sequence at text[index]: its length, or 0 when no valid
+// sequence starts there.
+std::size_t decodeUtf8(std::string_view text, std::size_t index, char32_t& codePoint);
+
 std::u16string utf8ToUtf16(std::string_view text, InvalidUtf8 invalid = InvalidUtf8::Replace);
 // A lone surrogate becomes U+FFFD.
 std::string utf16ToUtf8(std::u16string_view text);

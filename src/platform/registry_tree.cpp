@@ -3,58 +3,65 @@
 #include "platform/registry_names.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tintora::platform {
 
-using registry_names::compareNames;
 using registry_names::foldName;
 
+RegistryTreeKey::RegistryTreeKey(std::string name)
+    : name_(std::move(name)), foldedName_(foldName(name_)) {}
+
 RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
-    const std::u16string folded = foldName(name);
-    const auto it = std::lower_bound(
-        subKeys_.begin(), subKeys_.end(), folded,
-        [](const std::unique_ptr<RegistryTreeKey>& key, const std::u16string& wanted) {
-            return foldName(key->name()) < wanted;
-        });
-    if (it != subKeys_.end() && foldName((*it)->name()) == folded) {
-        return it->get();
-    }
-    return nullptr;
+    const auto it = subKeyIndex_.find(foldName(name));
+    return it == subKeyIndex_.end() ? nullptr : it->second;
 }
 
 RegistryTreeKey& RegistryTreeKey::subKey(std::string_view name) {
-    const auto it =
-        std::lower_bound(subKeys_.begin(), subKeys_.end(), name,
-                         [](const std::unique_ptr<RegistryTreeKey>& key, std::string_view wanted) {
-                             return compareNames(key->name(), wanted) < 0;
-                         });
-    if (it != subKeys_.end() && compareNames((*it)->name(), name) == 0) {
-        return **it;
+    auto created = std::make_unique<RegistryTreeKey>(std::string(name));
+    const auto [it, inserted] = subKeyIndex_.emplace(created->foldedName_, created.get());
+    if (inserted) {
+        if (!subKeys_.empty() && !(subKeys_.back()->foldedName_ < created->foldedName_)) {
+            subKeysSorted_ = false;
+        }
+        subKeys_.push_back(std::move(created));
     }
-    return **subKeys_.insert(it, std::make_unique<RegistryTreeKey>(std::string(name)));
+    return *it->second;
+}
+
+const std::vector<std::unique_ptr<RegistryTreeKey>>& RegistryTreeKey::subKeys() const {
+    if (!subKeysSorted_) {
+        std::sort(subKeys_.begin(), subKeys_.end(),
+                  [](const std::unique_ptr<RegistryTreeKey>& a,
+                     const std::unique_ptr<RegistryTreeKey>& b) {
+                      return a->foldedName_ < b->foldedName_;
+                  });
+        subKeysSorted_ = true;
+    }
+    return subKeys_;
 }
 
 RegistryValue* RegistryTreeKey::findValue(std::string_view name) {
-    const auto it = std::find_if(values_.begin(), values_.end(), [&](const RegistryValue& v) {
-        return registry_names::sameName(v.name, name);
-    });
-    return it == values_.end() ? nullptr : &*it;
+    const auto it = valueIndex_.find(foldName(name));
+    return it == valueIndex_.end() ? nullptr : &values_[it->second];
 }
 
 const RegistryValue* RegistryTreeKey::findValue(std::string_view name) const {
-    return const_cast<RegistryTreeKey*>(this)->findValue(name);
+    const auto it = valueIndex_.find(foldName(name));
+    return it == valueIndex_.end() ? nullptr : &values_[it->second];
 }
 
 RegistryValue& RegistryTreeKey::value(std::string_view name) {
     if (RegistryValue* existing = findValue(name)) {
         return *existing;
     }
+    valueIndex_.emplace(foldName(name), values_.size());
     values_.push_back(RegistryValue{std::string(name), 0, {}, std::nullopt});
     return values_.back();
 }
 
-RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& components) {
-    RegistryTreeKey* key = this;
+const RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& components) const {
+    const RegistryTreeKey* key = this;
     for (const std::string& component : components) {
         key = key->findSubKey(component);
         if (key == nullptr) {
@@ -62,6 +69,10 @@ RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& component
         }
     }
     return key;
+}
+
+RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& components) {
+    return const_cast<RegistryTreeKey*>(std::as_const(*this).find(components));
 }
 
 std::optional<std::vector<std::string>> splitSubKeyPath(std::string_view path) {
@@ -76,7 +87,7 @@ std::optional<std::vector<std::string>> splitSubKeyPath(std::string_view path) {
     while (true) {
         const std::size_t end = path.find('\\', start);
         const std::string_view part = path.substr(start, end - start);
-        if (part.empty()) {
+        if (part.empty() || components.size() == RegistryTreeKey::kMaxDepth) {
             return std::nullopt;
         }
         components.emplace_back(part);

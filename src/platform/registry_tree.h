@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tintora::platform {
@@ -22,9 +23,9 @@ struct FileSpan {
 // the file names it more than once.
 struct KeyBlock {
     std::size_t headerLine = 0;
-    std::size_t headerEnd = 0; // offset in the header line just past its closing "]"
-    std::optional<std::size_t> timeLine;
-    std::size_t lastLine = 0; // the block's last header, option or value line
+    std::size_t headerEnd = 0;           // offset in the header line just past its closing "]"
+    std::optional<std::size_t> timeLine; // its last "#time" line
+    std::size_t lastLine = 0;            // the block's last header, option or value line
 };
 
 struct RegistryValue {
@@ -38,14 +39,17 @@ struct RegistryValue {
 // enumerates them: by name without case.
 class RegistryTreeKey {
 public:
-    explicit RegistryTreeKey(std::string name = {}) : name_(std::move(name)) {}
+    // The registry nests keys at most this deep below a root.
+    static constexpr std::size_t kMaxDepth = 512;
+
+    explicit RegistryTreeKey(std::string name = {});
 
     const std::string& name() const { return name_; }
 
     RegistryTreeKey* findSubKey(std::string_view name) const;
     // The existing sub-key of that name, or a new one put in its place.
     RegistryTreeKey& subKey(std::string_view name);
-    const std::vector<std::unique_ptr<RegistryTreeKey>>& subKeys() const { return subKeys_; }
+    const std::vector<std::unique_ptr<RegistryTreeKey>>& subKeys() const;
 
     RegistryValue* findValue(std::string_view name);
     const RegistryValue* findValue(std::string_view name) const;
@@ -55,18 +59,25 @@ public:
 
     // The key at the end of the components, or null.
     RegistryTreeKey* find(const std::vector<std::string>& components);
+    const RegistryTreeKey* find(const std::vector<std::string>& components) const;
 
     std::vector<KeyBlock> blocks; // where the key stands in its file, if any
 
 private:
     std::string name_;
-    std::vector<std::unique_ptr<RegistryTreeKey>> subKeys_;
+    std::u16string foldedName_;
+    // Sub-keys are put in order when they are next asked for, so that
+    // filling a key with many of them costs no more than sorting them once.
+    mutable std::vector<std::unique_ptr<RegistryTreeKey>> subKeys_;
+    mutable bool subKeysSorted_ = true;
+    std::unordered_map<std::u16string, RegistryTreeKey*> subKeyIndex_; // by folded name
     std::vector<RegistryValue> values_;
+    std::unordered_map<std::u16string, std::size_t> valueIndex_; // by folded name
 };
 
 // The components of a sub-key path cut at "\". An empty path gives none and
 // one "\" at the end is allowed; a path with an empty component elsewhere
-// (two "\" in a row, a leading "\") names no key.
+// (two "\" in a row, a leading "\"), or deeper than keys go, names no key.
 std::optional<std::vector<std::string>> splitSubKeyPath(std::string_view path);
 
 } // namespace tintora::platform

@@ -22,16 +22,15 @@ struct ChangeRecorder {
     std::vector<std::string> seen;
 };
 
-template <typename Control> struct TextControlTest : ::testing::Test {
-    Control control;
-};
+template <typename Control> struct TextControlTest : ::testing::Test { Control control; };
 using TextControls = ::testing::Types<TextBox, Label, RichTextBox>;
 TYPED_TEST_SUITE(TextControlTest, TextControls);
 
 TYPED_TEST(TextControlTest, RaisesInsideTheWriteOnlyWhenTheTextDiffers) {
     ChangeRecorder recorder(this->control);
     this->control.setText("abc");
-    ASSERT_EQ(recorder.seen, std::vector<std::string>{"abc"}); // already there when the write returns
+    ASSERT_EQ(recorder.seen,
+              std::vector<std::string>{"abc"}); // already there when the write returns
     this->control.setText("abc");
     this->control.setText("abc");
     EXPECT_EQ(recorder.seen.size(), 1u);

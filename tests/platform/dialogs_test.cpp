@@ -3,7 +3,6 @@
 #include "platform/qt_text_case.h"
 
 #include <functional>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
