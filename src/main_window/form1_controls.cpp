@@ -116,7 +116,9 @@ Form1Controls::Form1Controls(QWidget* form)
     lblTestBox.setFont(serif(12));
     lblTestBox.setWordWrap(true);
     lblTestBox.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTestBox.setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A frame is drawn in the text colour; the sample's border keeps its own
+    // colour while the user tries text colours on it.
+    lblTestBox.setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
 
     place(Command5, "Command5", 3000, 2760, 1095, 255);
     place(Command6, "Command6", 4200, 2760, 1095, 255);

@@ -5,6 +5,7 @@
 #include "colour/utf8.h"
 #include "component_entry.h"
 #include "form1.h"
+#include "platform/long_colour.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -43,11 +44,14 @@ void form1::Command1_Click() {
         "#" + codePair(state_.CurRed) + codePair(state_.CurGreen) + codePair(state_.CurBlue);
     platform::RichTextBox& box = ui_.RichTextBox1;
     box.setText(code);
+    // The "#" shows in the box's ordinary text colour. A code the user typed and
+    // the refresh leaves as it is may have taken a pair's colour while typed.
+    const std::int32_t ordinary = platform::longFromQColor(box.palette().color(QPalette::Text));
     const std::pair<int, std::int32_t> pairs[] = {
-        {1, kRedPairColour}, {3, kGreenPairColour}, {5, kBluePairColour}};
+        {0, ordinary}, {1, kRedPairColour}, {3, kGreenPairColour}, {5, kBluePairColour}};
     for (const auto& [start, colour] : pairs) {
         box.setSelStart(start);
-        box.setSelLength(2);
+        box.setSelLength(start == 0 ? 1 : 2);
         box.setSelColour(colour);
     }
     box.setSelStart(0);

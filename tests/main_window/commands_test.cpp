@@ -129,18 +129,18 @@ TEST_F(Commands, PaletteOpensOnTheLongValueAndACancelChangesNothing) {
 
 TEST_F(Commands, SetBackgroundThenTextColourOfTheSample) {
     QWidget& sample = control<QWidget>("lblTestBox");
-    const QColor defaultText = sample.palette().color(QPalette::WindowText);
+    const QColor defaultText = sample.palette().color(sample.foregroundRole());
     setColour(255);
     button("Command5").click();
     EXPECT_EQ(sample.palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_TRUE(sample.autoFillBackground());
-    EXPECT_EQ(sample.palette().color(QPalette::WindowText), defaultText);
+    EXPECT_EQ(sample.palette().color(sample.foregroundRole()), defaultText);
     EXPECT_EQ(box("txtBg").text(), "#FF0000");
     EXPECT_EQ(box("txtFg").text(), "");
 
     setColour(k123456);
     button("Command6").click();
-    EXPECT_EQ(sample.palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(sample.palette().color(sample.foregroundRole()), QColor(0x56, 0x34, 0x12));
     EXPECT_EQ(sample.palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(box("txtFg").text(), "#563412");
     EXPECT_EQ(box("txtBg").text(), "#FF0000");

@@ -23,6 +23,7 @@ TEST_F(CodeBox, TheRefreshWritesTwoUpperCaseDigitsPerComponentInTheirColours) {
         cursor.setPosition(position + 1); // the format of the character before the cursor
         return platform::longFromQColor(cursor.charFormat().foreground().color());
     };
+    EXPECT_EQ(colourAt(0), platform::longFromQColor(codeBox().palette().color(QPalette::Text)));
     EXPECT_EQ(colourAt(1), 255);
     EXPECT_EQ(colourAt(2), 255);
     EXPECT_EQ(colourAt(3), 32768);
@@ -31,6 +32,22 @@ TEST_F(CodeBox, TheRefreshWritesTwoUpperCaseDigitsPerComponentInTheirColours) {
     EXPECT_EQ(colourAt(6), 16711680);
     EXPECT_EQ(codeBox().selStart(), 0);
     EXPECT_EQ(codeBox().selLength(), 0);
+}
+
+TEST_F(CodeBox, ATypedCodeThatTheRefreshKeepsIsColouredToo) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    type(codeBox(), "#3A7BD5");
+    EXPECT_EQ(codeBox().text(), "#3A7BD5");
+    const auto colourAt = [this](int position) {
+        QTextCursor cursor(codeBox().document());
+        cursor.setPosition(position + 1);
+        return platform::longFromQColor(cursor.charFormat().foreground().color());
+    };
+    EXPECT_EQ(colourAt(0), platform::longFromQColor(codeBox().palette().color(QPalette::Text)));
+    EXPECT_EQ(colourAt(2), 255);
+    EXPECT_EQ(colourAt(4), 32768);
+    EXPECT_EQ(colourAt(6), 16711680);
 }
 
 TEST_F(CodeBox, ABlueBeyond255FromALongValueShowsAsFF) {

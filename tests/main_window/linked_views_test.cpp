@@ -62,6 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
         // The box takes three characters from the user.
         Entry{"txtRed", "123456", {123, 52, 18}, "123"}));
 
+TEST_F(LinkedViews, TypingInsideABoxKeepsTheCaretThroughTheWriteBack) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    platform::TextBox& red = box("txtRed");
+    enter(red, "25");
+    red.setCursorPosition(1);
+    QTest::keyClick(&red, Qt::Key_0);
+    EXPECT_EQ(red.text(), "205");
+    EXPECT_EQ(red.cursorPosition(), 2);
+    EXPECT_EQ(codeBox().text(), "#CD0000");
+}
+
 TEST_F(LinkedViews, ALimitedValueIsNotWrittenBackWhenTheColourStaysTheSame) {
     setColour(255);
     enter(box("txtRed"), "300");

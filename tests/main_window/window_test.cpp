@@ -154,10 +154,16 @@ TEST_F(Window, ThePopupsOpenOnTheRightButtonsReleaseOverTheirPlaces) {
         }
         QTest::mousePress(target, place.button, {}, at);
         EXPECT_FALSE(mnuMenu.isVisible() || mnuCopy.isVisible()) << "press over " << place.name;
+        if (place.opens == &mnuCopy) { // the code box has no context menu of its own
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
         closePopups();
         QTest::mouseRelease(target, place.button, {}, at);
         EXPECT_EQ(mnuMenu.isVisible(), place.opens == &mnuMenu) << place.name << place.button;
         EXPECT_EQ(mnuCopy.isVisible(), place.opens == &mnuCopy) << place.name << place.button;
+        if (place.opens) {
+            EXPECT_EQ(QApplication::activePopupWidget(), place.opens) << place.name;
+        }
         closePopups();
     }
     QStringList entries;
