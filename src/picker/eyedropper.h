@@ -2,6 +2,7 @@
 
 #include "form2.h"
 #include "live_pick.h"
+#include "main_window/overlay_link.h"
 #include "platform/beep.h"
 #include "platform/pointer_locator.h"
 #include "platform/screen_grabber.h"
@@ -14,23 +15,23 @@ namespace tintora::picker {
 // The eyedropper: owns the overlay Form2 while it is open, copies the screen
 // into it, and turns the pointer's moves and presses over it into picks on
 // the main window.
-class Eyedropper {
+class Eyedropper final : public OverlayLink {
 public:
     // showMainWindow shows the main window not modally: it loads it the first
     // time, and later brings it in front and activates it.
     Eyedropper(platform::ScreenGrabber& grabber, platform::PointerLocator* pointerLocator,
                platform::Beep& beep, PickTarget target, std::function<void()> showMainWindow);
-    ~Eyedropper();
+    ~Eyedropper() override;
     Eyedropper(const Eyedropper&) = delete;
     Eyedropper& operator=(const Eyedropper&) = delete;
 
-    bool isOverlayVisible() const;
+    bool isOverlayVisible() const override;
     // Closes the overlay; its picture goes with it. Nothing happens when it
     // is closed already. Safe inside the overlay's own event handling.
-    void closeOverlay();
+    void closeOverlay() override;
     // The click of "&Eyedropper": closes an open overlay, else copies the
     // screen and covers it with the copy.
-    void eyedropperClicked();
+    void eyedropperClicked() override;
 
     // The program's start: the overlay as the first window, at its stored
     // place with no picture. It is not mapped on the screen; its activation

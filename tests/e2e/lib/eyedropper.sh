@@ -1,0 +1,110 @@
+# Helpers of the eyedropper tests; source after common.sh.
+# Places on the main window are given in twips (15 to a logical pixel); under
+# QT_SCALE_FACTOR a logical pixel is that many device pixels, which is what
+# xdotool and xwininfo speak.
+SCALE=${QT_SCALE_FACTOR:-1}
+
+# origin ID: prints the absolute device place of a window's client area.
+origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
+}
+
+# click_control WINDOW LEFT TOP WIDTH HEIGHT [BUTTON]: clicks the centre of a control.
+click_control() {
+    local x y
+    read -r x y < <(origin "$1")
+    xdotool mousemove $((x + (($2 + $4 / 2) * SCALE) / 15)) $((y + (($3 + $5 / 2) * SCALE) / 15))
+    xdotool click "${6:-1}"
+}
+
+click_eyedropper() { click_control "$1" 1560 1920 1215 375; }
+
+# clipboard_after WINDOW LEFT TOP WIDTH HEIGHT: clicks a copy command, prints what it copied.
+clipboard_after() {
+    printf 'stale' | xclip -selection clipboard
+    click_control "$@"
+    local text=""
+    for _ in $(seq 40); do
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [[ -n "$text" && "$text" != stale ]] && break
+        sleep 0.05
+    done
+    printf '%s' "$text"
+}
+copy_html() { clipboard_after "$1" 2880 1080 1215 375; }
+copy_long() { clipboard_after "$1" 2880 480 1215 495; }
+
+# The stacking order of the managed windows, bottom first.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'; }
+
+# overlay_id: prints the managed window that covers the whole screen, if any.
+overlay_id() {
+    local screen id
+    screen=$(xwininfo -root | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')
+    for id in $(stacking); do
+        [[ "$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/{x=$4}
+            /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2}
+            END{print x, y, w, h}')" == "0 0 $screen" ]] && { echo "$id"; return 0; }
+    done
+    return 0
+}
+
+# wait_overlay shown|gone
+wait_overlay() {
+    for _ in $(seq 100); do
+        if [[ "$1" == shown ]]; then
+            [[ -n "$(overlay_id)" ]] && return 0
+        else
+            [[ -z "$(overlay_id)" ]] && return 0
+        fi
+        sleep 0.05
+    done
+    fail "the overlay is not $1"
+}
+
+# in_front WINDOW OTHER: WINDOW is stacked above OTHER.
+in_front() {
+    local order
+    order=$(stacking)
+    [[ " $order " =~ " $(printf '0x%x' "$2") ".*" $(printf '0x%x' "$1") " ]]
+}
+
+# move_to X Y: the pointer to a device pixel, then a moment for the app to handle it.
+move_to() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+}
+
+# start_patches ARGS...: the paint helper's window; sets PATCH_X PATCH_Y (its client origin).
+start_patches() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    "$TINTORA_PAINT" window "$@" >"$fifo" &
+    PATCH_PID=$!
+    read -r _ PATCH_X PATCH_Y <"$fifo"
+    rm -f "$fifo"
+    sleep 0.2
+}
+
+# expect_colour MAIN HTML LONG WHAT: the views show that colour.
+expect_colour() {
+    local html long
+    html=$(copy_html "$1")
+    [[ "$html" == "$2" ]] || fail "$4: HTML code '$html', expected '$2'"
+    if [[ -n "$3" ]]; then
+        long=$(copy_long "$1")
+        [[ "$long" == "$3" ]] || fail "$4: long value '$long', expected '$3'"
+    fi
+}
+
+# is_topmost WINDOW: the window manager keeps it above the others.
+is_topmost() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+
+# choose_always_on_top WINDOW: "&Always On Top" from the swatch's popup menu.
+choose_always_on_top() {
+    click_control "$1" 120 120 2655 1695 3
+    sleep 0.3
+    xdotool key a
+    sleep 0.3
+}
