@@ -38,8 +38,9 @@ stop_app_and_check() {
 
 # check_app_log FILE: fails on a Qt warning or a sanitizer report in the app's output.
 check_app_log() {
-    if grep -E '^qt-(warning|critical|fatal):|ERROR: (Address|Leak)Sanitizer|runtime error:' "$1" >&2; then
-        echo "FAIL: the app reported the lines above" >&2
+    if grep -qE '^qt-(warning|critical|fatal):|ERROR: (Address|Leak)Sanitizer|runtime error:' "$1"; then
+        cat "$1" >&2
+        echo "FAIL: the app reported a Qt warning or a sanitizer finding (above)" >&2
         return 1
     fi
 }
