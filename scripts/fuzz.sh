@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh [seconds per fuzzer, default 600] [fuzzer names...]
 # New inputs go to build-asan/fuzz-corpus/<name>/ (kept between runs), crash
 # inputs to build-asan/fuzz-artifacts/; the seed corpora in fuzz/corpus/ are
-# only read. Ends non-zero when any fuzzer found a fault.
+# only read. The fuzzers run side by side, one a core ($TINTORA_FUZZ_JOBS).
+# Ends non-zero when any fuzzer found a fault.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TINTORA_ASAN_BUILD_DIR:-$top/build-asan}
@@ -18,20 +19,31 @@ if [[ ${#names[@]} -eq 0 ]]; then
     for dir in "$top"/fuzz/corpus/*/; do names+=("$(basename "$dir")"); done
 fi
 
+# One fuzzer a core; each writes its own log, read when all are done.
+run_one() {
+    local name=$1
+    local artifacts="$build/fuzz-artifacts/$name/"
+    mkdir -p "$build/fuzz-corpus/$name" "$artifacts"
+    "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$artifacts" -print_final_stats=1 \
+        "$build/fuzz-corpus/$name" "$top/fuzz/corpus/$name" >"$build/fuzz-artifacts/$name.log" 2>&1
+}
+jobs=${TINTORA_FUZZ_JOBS:-$(nproc)}
+declare -A pid_of
+for name in "${names[@]}"; do
+    while [[ $(jobs -rp | wc -l) -ge $jobs ]]; do wait -n || true; done
+    echo "fuzz $name: ${seconds}s"
+    run_one "$name" &
+    pid_of[$name]=$!
+done
+
 failed=()
 for name in "${names[@]}"; do
-    fuzzer="$build/fuzz/fuzz_$name"
-    corpus="$build/fuzz-corpus/$name"
-    artifacts="$build/fuzz-artifacts/$name/"
-    mkdir -p "$corpus" "$artifacts"
     log="$build/fuzz-artifacts/$name.log"
-    echo "fuzz $name: ${seconds}s"
-    if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$artifacts" -print_final_stats=1 \
-        "$corpus" "$top/fuzz/corpus/$name" >"$log" 2>&1; then
-        grep -E '^stat::number_of_executed_units' "$log" | sed "s/^/  /" || true
+    if wait "${pid_of[$name]}"; then
+        echo "fuzz $name: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs"
     else
-        echo "  FAULT: see $log and $artifacts" >&2
+        echo "FAULT in fuzz $name: see $log and $build/fuzz-artifacts/$name/" >&2
         tail -n 40 "$log" >&2
         failed+=("$name")
     fi
