@@ -1,6 +1,7 @@
-// How long reading a Wine registry file takes, from a fresh prefix's user.reg
-// to files of a machine registry's size and hostile shapes, and what a write
-// (read, edit, flush, rename) and the messenger's reads of one screen name cost.
+// How long reading a Wine registry file takes and how much memory its document
+// holds, from a fresh prefix's user.reg to files of a machine registry's size
+// and hostile shapes, and what a write (read, edit, flush, rename) and the
+// messenger's reads of one screen name cost.
 #include "platform/wine_registry_file.h"
 #include "platform/wine_registry_store.h"
 #include "registry/registry_editor.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <sstream>
 
 namespace {
@@ -39,7 +41,15 @@ std::string machineSized(int keys) {
     return text;
 }
 
+// The heap a parsed document takes, beside the file's size.
+std::size_t documentBytes(const std::string& text) {
+    const std::size_t before = ::mallinfo2().uordblks;
+    const WineRegistryFile file = parseWineRegistry(text);
+    return ::mallinfo2().uordblks - before;
+}
+
 void parse(benchmark::State& state, const std::string& text) {
+    state.counters["document_bytes"] = static_cast<double>(documentBytes(text));
     for (auto _ : state) {
         WineRegistryFile file = parseWineRegistry(text);
         benchmark::DoNotOptimize(file.root.subKeys().size());

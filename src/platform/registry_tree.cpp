@@ -18,15 +18,17 @@ RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
 }
 
 RegistryTreeKey& RegistryTreeKey::subKey(std::string_view name) {
-    auto created = std::make_unique<RegistryTreeKey>(std::string(name));
-    const auto [it, inserted] = subKeyIndex_.emplace(created->foldedName_, created.get());
-    if (inserted) {
-        if (!subKeys_.empty() && !(subKeys_.back()->foldedName_ < created->foldedName_)) {
-            subKeysSorted_ = false;
-        }
-        subKeys_.push_back(std::move(created));
+    std::u16string folded = foldName(name);
+    if (const auto it = subKeyIndex_.find(folded); it != subKeyIndex_.end()) {
+        return *it->second;
     }
-    return *it->second;
+    if (!subKeys_.empty() && !(subKeys_.back()->foldedName_ < folded)) {
+        subKeysSorted_ = false;
+    }
+    subKeys_.push_back(std::make_unique<RegistryTreeKey>(std::string(name)));
+    RegistryTreeKey& created = *subKeys_.back();
+    subKeyIndex_.emplace(std::move(folded), &created);
+    return created;
 }
 
 const std::vector<std::unique_ptr<RegistryTreeKey>>& RegistryTreeKey::subKeys() const {

@@ -145,8 +145,15 @@ std::int32_t WineRegistryStore::storeValue(const KeyPlace& place, std::string_vi
         bool serverStarted = false;
         const ReplaceOutcome outcome = replaceFileAtomically(*target, *edited, [&] {
             serverStarted = !guard.stillClear();
-            const auto now = identityOf(*target);
-            return !serverStarted && now && *now == readIdentity;
+            if (serverStarted) {
+                return false;
+            }
+            // File times are coarse: a change of the same size within one tick
+            // shows only in the bytes.
+            std::string now;
+            FileIdentity nowIdentity;
+            return readRegularFile(*target, kMaxFileSize, now, nowIdentity) == ReadOutcome::Read &&
+                   nowIdentity == readIdentity && now == branch->document->bytes;
         });
         if (outcome == ReplaceOutcome::Failed) {
             return status::IoFailed;
