@@ -29,11 +29,11 @@ std::unique_ptr<Form2, Eyedropper::DeleteLater> Eyedropper::makeOverlay() {
     }));
     OverlayPictureBox& box = form->Picture1();
     box.setPointerLocator(pointerLocator_);
-    box.setMouseMoveHandler([this](int button, int shift, QPointF position) {
-        Picture1_MouseMove(button, shift, position);
+    box.setMouseMoveHandler([this](int button, int shift, QPointF position, std::uint64_t time) {
+        Picture1_MouseMove(button, shift, position, time);
     });
-    box.setMouseDownHandler([this](int button, int shift, QPointF position) {
-        Picture1_MouseDown(button, shift, position);
+    box.setMouseDownHandler([this](int button, int shift, QPointF position, std::uint64_t time) {
+        Picture1_MouseDown(button, shift, position, time);
     });
     return form;
 }
@@ -83,16 +83,18 @@ void Eyedropper::showAtStart() {
     overlay_->Form_Activate();
 }
 
-void Eyedropper::Picture1_MouseMove(int /*button*/, int /*shift*/, QPointF position) {
+void Eyedropper::Picture1_MouseMove(int /*button*/, int /*shift*/, QPointF position,
+                                    std::uint64_t eventTime) {
     if (!overlay_)
         return;
-    LivePick(target_, overlay_->Picture1().Point(position));
+    LivePick(target_, overlay_->Picture1().Point(position, eventTime));
 }
 
-void Eyedropper::Picture1_MouseDown(int /*button*/, int /*shift*/, QPointF position) {
+void Eyedropper::Picture1_MouseDown(int /*button*/, int /*shift*/, QPointF position,
+                                    std::uint64_t eventTime) {
     if (!overlay_)
         return;
-    FinalPick(target_, overlay_->Picture1().Point(position));
+    FinalPick(target_, overlay_->Picture1().Point(position, eventTime));
     closeOverlay();
 }
 

@@ -47,8 +47,8 @@ private:
     };
 
     std::unique_ptr<Form2, DeleteLater> makeOverlay();
-    void Picture1_MouseMove(int button, int shift, QPointF position);
-    void Picture1_MouseDown(int button, int shift, QPointF position);
+    void Picture1_MouseMove(int button, int shift, QPointF position, std::uint64_t eventTime);
+    void Picture1_MouseDown(int button, int shift, QPointF position, std::uint64_t eventTime);
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointerLocator_;

@@ -37,11 +37,11 @@ void OverlayPictureBox::setPicture(Picture picture) {
     update();
 }
 
-std::int32_t OverlayPictureBox::Point(QPointF position) const {
+std::int32_t OverlayPictureBox::Point(QPointF position, std::uint64_t eventTime) const {
     const double ratio = devicePixelRatioF();
     std::optional<QPoint> pointer;
     if (ratio != 1.0 && pointerLocator_ != nullptr) {
-        if (const auto device = pointerLocator_->devicePosition()) {
+        if (const auto device = pointerLocator_->devicePosition(eventTime)) {
             const QPoint origin = mapToGlobal(QPoint(0, 0));
             pointer = QPoint(device->x - int(std::lround(origin.x() * ratio)),
                              device->y - int(std::lround(origin.y() * ratio)));
@@ -68,12 +68,12 @@ void OverlayPictureBox::paintEvent(QPaintEvent* event) {
 
 void OverlayPictureBox::mouseMoveEvent(QMouseEvent* event) {
     if (mouseMove_)
-        mouseMove_(buttonState(*event), shiftState(*event), event->position());
+        mouseMove_(buttonState(*event), shiftState(*event), event->position(), event->timestamp());
 }
 
 void OverlayPictureBox::mousePressEvent(QMouseEvent* event) {
     if (mouseDown_)
-        mouseDown_(buttonState(*event), shiftState(*event), event->position());
+        mouseDown_(buttonState(*event), shiftState(*event), event->position(), event->timestamp());
 }
 
 } // namespace tintora::picker

@@ -18,8 +18,10 @@ namespace tintora::picker {
 class OverlayPictureBox : public QWidget {
     Q_OBJECT
 public:
-    // Button and shift state as the handlers receive them, and the position.
-    using MouseHandler = std::function<void(int button, int shift, QPointF position)>;
+    // Button and shift state as the handlers receive them, the position, and
+    // the event's time stamp (for Point).
+    using MouseHandler =
+        std::function<void(int button, int shift, QPointF position, std::uint64_t eventTime)>;
 
     explicit OverlayPictureBox(QWidget* parent = nullptr);
 
@@ -32,7 +34,8 @@ public:
 
     // The long colour value of the pixel shown at a position in the box's
     // scale, that is under the pointer's hot spot; -1 outside the picture.
-    std::int32_t Point(QPointF position) const;
+    // eventTime names the pointer event the position came from, if any.
+    std::int32_t Point(QPointF position, std::uint64_t eventTime = 0) const;
 
     void setMouseMoveHandler(MouseHandler handler) { mouseMove_ = std::move(handler); }
     void setMouseDownHandler(MouseHandler handler) { mouseDown_ = std::move(handler); }

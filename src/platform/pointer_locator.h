@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace tintora::platform {
@@ -9,13 +10,15 @@ struct DevicePoint {
     int y = 0;
 };
 
-// Where the pointer's hot spot is on the screen now, in device pixels. The
+// Where the pointer's hot spot is on the screen, in device pixels. The
 // toolkit rounds pointer positions to whole logical pixels under a scale
 // factor, so a pick that must address every device pixel asks here.
 class PointerLocator {
 public:
     virtual ~PointerLocator() = default;
-    virtual std::optional<DevicePoint> devicePosition() = 0;
+    // The place of the pointer event with that time stamp (the toolkit's
+    // event time), or where the pointer is now when that event is not known.
+    virtual std::optional<DevicePoint> devicePosition(std::uint64_t eventTime) = 0;
 };
 
 } // namespace tintora::platform

@@ -75,7 +75,9 @@ public:
 // A pointer that a test places in device pixels.
 class ScriptedPointer final : public PointerLocator {
 public:
-    std::optional<DevicePoint> devicePosition() override { return position; }
+    std::optional<DevicePoint> devicePosition(std::uint64_t /*eventTime*/) override {
+        return position;
+    }
     std::optional<DevicePoint> position;
 };
 

@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
     for (;;) {
         XEvent event;
         XNextEvent(dpy, &event);
-        if (event.type != Expose || event.xexpose.count != 0)
+        // Painted once mapped, and again whenever a part shows anew.
+        const bool mapped = event.type == MapNotify;
+        if (!mapped && (event.type != Expose || event.xexpose.count != 0))
             continue;
         XSetForeground(dpy, gc, left);
         XFillRectangle(dpy, window, gc, 0, 0, unsigned(width / 2), unsigned(height));

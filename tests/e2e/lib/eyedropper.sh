@@ -21,11 +21,13 @@ click_eyedropper() { click_control "$1" 1560 1920 1215 375; }
 
 # clipboard_after WINDOW LEFT TOP WIDTH HEIGHT: clicks a copy command, prints what it copied.
 clipboard_after() {
-    printf 'stale' | xclip -selection clipboard
+    # xclip stays behind to serve the text until the app takes the clipboard;
+    # it must not hold the test's output open.
+    printf 'stale' | xclip -selection clipboard >/dev/null 2>&1
     click_control "$@"
     local text=""
     for _ in $(seq 40); do
-        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
         [[ -n "$text" && "$text" != stale ]] && break
         sleep 0.05
     done
@@ -51,7 +53,7 @@ overlay_id() {
 
 # wait_overlay shown|gone
 wait_overlay() {
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         if [[ "$1" == shown ]]; then
             [[ -n "$(overlay_id)" ]] && return 0
         else
@@ -77,14 +79,23 @@ move_to() {
 
 # start_patches ARGS...: the paint helper's window; sets PATCH_X PATCH_Y (its client origin).
 start_patches() {
-    local fifo
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    "$TINTORA_PAINT" window "$@" >"$fifo" &
-    PATCH_PID=$!
-    read -r _ PATCH_X PATCH_Y <"$fifo"
-    rm -f "$fifo"
-    sleep 0.2
+    local fifo attempt
+    for attempt in 1 2; do
+        fifo=$(mktemp -u)
+        mkfifo "$fifo"
+        "$TINTORA_PAINT" window "$@" >"$fifo" 2>/dev/null &
+        PATCH_PID=$!
+        if read -r -t 10 _ PATCH_X PATCH_Y <"$fifo"; then
+            rm -f "$fifo"
+            sleep 0.2
+            return 0
+        fi
+        rm -f "$fifo"
+        kill "$PATCH_PID" 2>/dev/null || true
+        echo "colour patches: no answer (attempt $attempt)" >&2
+    done
+    xwininfo -root -tree >&2 || true
+    fail "the colour patches did not appear"
 }
 
 # expect_colour MAIN HTML LONG WHAT: the views show that colour.
