@@ -20,7 +20,9 @@ stage "package check"
 
 "$top/scripts/build.sh" -DTINTORA_BUILD_TESTS=ON -DTINTORA_BUILD_BENCHMARKS=ON
 stage "build"
-(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs")
+# The soak tests run once, in the sanitizer build, where leaks show
+# (ctest -R Soak runs them here too).
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak)
 stage "tests"
 
 "$top/scripts/sanitizer-build.sh"
