@@ -2,9 +2,40 @@
 # Installs what is missing, builds everything and runs every test headless:
 # unit tests on Qt's offscreen platform; each end-to-end test in a private
 # X session (Xvfb with -noreset, and openbox) that scripts/xsession.sh starts.
+# Then the same suite in the clang build with AddressSanitizer, LeakSanitizer
+# and UndefinedBehaviorSanitizer, and every fuzzer of that build for a bounded
+# time ($TINTORA_FUZZ_SECONDS each, default 30; 0 skips them).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+stage_start=$SECONDS
+stage() {
+    echo "== $1 took $((SECONDS - stage_start)) s"
+    stage_start=$SECONDS
+}
+
 "$top/scripts/install-deps.sh" app test
+stage "package check"
+
 "$top/scripts/build.sh" -DTINTORA_BUILD_TESTS=ON -DTINTORA_BUILD_BENCHMARKS=ON
-cd "${TINTORA_BUILD_DIR:-$top/build}"
-exec ctest --output-on-failure --timeout 300 -j "$(nproc)"
+stage "build"
+# The soak tests run once, in the sanitizer build, where leaks show
+# (ctest -R Soak runs them here too).
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak)
+stage "tests"
+
+"$top/scripts/sanitizer-build.sh"
+stage "sanitizer build"
+(
+    source "$top/scripts/sanitizer-env.sh"
+    cd "${TINTORA_ASAN_BUILD_DIR:-$top/build-asan}"
+    ctest --output-on-failure --timeout 1200 -j "$jobs"
+)
+stage "sanitizer tests"
+
+fuzz_seconds=${TINTORA_FUZZ_SECONDS:-30}
+if [[ "$fuzz_seconds" != 0 ]]; then
+    TINTORA_SKIP_BUILD=1 "$top/scripts/fuzz.sh" "$fuzz_seconds"
+    stage "fuzzing"
+fi

@@ -24,6 +24,14 @@ form1::form1(const Form1Services& services, QWidget* parent)
     connectHandlers();
 }
 
+// The controls are destroyed after this body, and their children's teardown
+// still sends events to the window's filter; by then the code box is no longer
+// a scroll area whose viewport the filter could ask for.
+form1::~form1() {
+    ui_.Picture1.removeEventFilter(this);
+    ui_.RichTextBox1.viewport()->removeEventFilter(this);
+}
+
 ComponentViews form1::componentViews() {
     return ComponentViews{ui_.Picture1, ui_.txtRed, ui_.txtGreen, ui_.txtBlue};
 }

@@ -19,6 +19,7 @@ class form1 : public QWidget {
     Q_OBJECT
 public:
     explicit form1(const Form1Services& services, QWidget* parent = nullptr);
+    ~form1() override;
 
     // The window's load. Run it once before the window is first shown, or from
     // the overlay's activation when the overlay starts the program.

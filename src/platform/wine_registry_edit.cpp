@@ -11,6 +11,13 @@
 namespace tintora::platform {
 namespace {
 
+// Whether a line may continue on the next one: a hex list goes on after a "\"
+// wherever it stands, whatever follows it on the line. A "\" in a string
+// counts too; that costs nothing but the name order.
+bool mayContinue(std::string_view line) {
+    return line.find('\\') != std::string_view::npos;
+}
+
 namespace text = wine_registry_text;
 namespace type = registry_type;
 
@@ -217,7 +224,18 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
                 before = std::min(before.value_or(other.span->firstLine), other.span->firstLine);
             }
         }
-        const std::size_t at = before.value_or(block.lastLine + 1);
+        std::size_t at = before.value_or(block.lastLine + 1);
+        // A hex list whose last line asks for a continuation at the very end of
+        // the file would take a line put after it as its own, and the new value
+        // would be lost; the new line goes in front of that value instead.
+        if (!before && at == file.lines.size() && mayContinue(file.line(block.lastLine))) {
+            for (const RegistryValue& other : key->values()) {
+                if (other.span && other.span->block == 0 &&
+                    other.span->firstLine + other.span->lineCount == at) {
+                    at = other.span->firstLine;
+                }
+            }
+        }
         const std::string end = edits.lineEnd(at < file.lines.size() ? at : block.lastLine);
         edits.insertBefore(at, withLineEnds(value, end) + end);
     } else {

@@ -207,3 +207,29 @@ TEST_F(Window, TabMovesThroughTheCodeBoxLikeAnyControl) {
 
 } // namespace
 } // namespace tintora
+
+namespace tintora {
+namespace {
+
+// The window's event filter once asked the code box for its viewport while the
+// controls were being destroyed, when the box was no longer a scroll area; the
+// undefined-behaviour sanitizer reports that as a call on an object of the
+// wrong type.
+TEST(WindowEnd, DestroyingAShownWindowSendsNoEventToAHalfDestroyedControl) {
+    platform::ScriptedMessageBox messages;
+    platform::ScriptedInputBox input;
+    platform::RecordingBeep beep;
+    platform::QtTextCase textCase;
+    platform::ScriptedColourDialog colourDialog;
+    platform::RecordingDesktopColour desktop;
+    auto window = std::make_unique<form1>(
+        Form1Services{messages, input, beep, textCase, colourDialog, desktop});
+    window->Form_Load();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window.reset();
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace
+} // namespace tintora

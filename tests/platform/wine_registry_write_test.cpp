@@ -294,3 +294,34 @@ TEST(WineRegistryStoreWrite, AMissingKeyIsNeitherWrittenNorCreated) {
 
 } // namespace
 } // namespace tintora::platform
+
+namespace tintora::platform {
+namespace {
+
+// Found by fuzzing: a file cut off inside a hex list (its last line asks for a
+// continuation, at its end or in the middle) took the line of a new value put
+// after it as the list's next line, and the new value was lost.
+TEST(WineRegistryWrite, ANewValueAfterAHexListCutOffAtTheEndOfTheFileIsKept) {
+    for (const std::string lastLine : {"\"a\"=hex:01,02,\\", "\"a\"=hex:01,02,\\ rest"}) {
+        const std::string text = "WINE REGISTRY Version 2\n[Software\\\\T] 1700000000\n" + lastLine;
+        const WineRegistryFile before = parseWineRegistry(text);
+        const std::vector<std::byte> size = {std::byte{12}, std::byte{0}, std::byte{0},
+                                             std::byte{0}};
+        const std::optional<std::string> written = withValueSet(
+            before, {"Software", "T"}, "z", registry_type::Dword, size, ScratchPrefix::kClock);
+        ASSERT_TRUE(written) << lastLine;
+        const WineRegistryFile after = parseWineRegistry(*written);
+        const RegistryTreeKey* key = after.root.find({"Software", "T"});
+        ASSERT_NE(key, nullptr) << lastLine;
+        const RegistryValue* added = key->findValue("z");
+        ASSERT_NE(added, nullptr) << *written;
+        EXPECT_EQ(added->data, size);
+        const RegistryValue* cut = key->findValue("a");
+        ASSERT_NE(cut, nullptr) << *written;
+        EXPECT_EQ(cut->type, before.root.find({"Software", "T"})->findValue("a")->type);
+        EXPECT_NE(written->find(lastLine), std::string::npos) << "the cut list stays as it was";
+    }
+}
+
+} // namespace
+} // namespace tintora::platform

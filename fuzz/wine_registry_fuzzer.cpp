@@ -1,0 +1,157 @@
+// The Wine registry reader and writer on arbitrary file text. A file the
+// reader accepts gets one value set in one of its keys, chosen from the
+// input; the written text must read back to the same keys and values but that
+// one, and differ from the old text only in the lines the write may touch:
+// the value's own line and its key's header and "#time" lines.
+
+#include "fuzz_check.h"
+#include "platform/registry_names.h"
+#include "platform/registry_store.h"
+#include "platform/wine_registry_edit.h"
+#include "platform/wine_registry_file.h"
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tintora::platform;
+using Path = std::vector<std::string>;
+
+void keysWithBlocks(const RegistryTreeKey& key, Path& path, std::vector<Path>& found) {
+    if (!key.blocks.empty())
+        found.push_back(path);
+    for (const auto& sub : key.subKeys()) {
+        path.push_back(sub->name());
+        keysWithBlocks(*sub, path, found);
+        path.pop_back();
+    }
+}
+
+std::string joined(const Path& path) {
+    std::string text;
+    for (const std::string& part : path)
+        text += "\\" + part;
+    return text;
+}
+
+// The same keys and values in both trees, but for one value of the target key.
+void expectSameTree(const RegistryTreeKey& before, const RegistryTreeKey& after, Path& path,
+                    const Path& target, const std::string& valueName) {
+    FUZZ_CHECK(before.subKeys().size() == after.subKeys().size(), "sub-keys of %s differ",
+               joined(path).c_str());
+    for (std::size_t i = 0; i < before.subKeys().size(); ++i) {
+        FUZZ_CHECK(before.subKeys()[i]->name() == after.subKeys()[i]->name(), "key names differ");
+        path.push_back(before.subKeys()[i]->name());
+        expectSameTree(*before.subKeys()[i], *after.subKeys()[i], path, target, valueName);
+        path.pop_back();
+    }
+    const bool isTarget = path == target;
+    for (const RegistryValue& old : before.values()) {
+        if (isTarget && registry_names::sameName(old.name, valueName))
+            continue;
+        const RegistryValue* now = after.findValue(old.name);
+        FUZZ_CHECK(now != nullptr, "value %s of %s lost", old.name.c_str(), joined(path).c_str());
+        FUZZ_CHECK(now->name == old.name && now->type == old.type && now->data == old.data,
+                   "value %s of %s changed", old.name.c_str(), joined(path).c_str());
+    }
+    const std::size_t added = isTarget && before.findValue(valueName) == nullptr ? 1 : 0;
+    FUZZ_CHECK(after.values().size() == before.values().size() + added,
+               "values of %s: %zu before, %zu after", joined(path).c_str(), before.values().size(),
+               after.values().size());
+}
+
+struct Line {
+    std::string_view text; // without its end
+    std::size_t endLength;
+};
+
+// The file's lines, less those a write of the value may touch.
+std::vector<Line> untouchableLines(const WineRegistryFile& file, const Path& target,
+                                   const std::string& valueName) {
+    std::set<std::size_t> touchable;
+    const RegistryTreeKey* key = file.root.find(target);
+    if (key != nullptr) {
+        for (const KeyBlock& block : key->blocks) {
+            touchable.insert(block.headerLine);
+            if (block.timeLine)
+                touchable.insert(*block.timeLine);
+        }
+        if (const RegistryValue* value = key->findValue(valueName); value && value->span) {
+            for (std::size_t i = 0; i < value->span->lineCount; ++i)
+                touchable.insert(value->span->firstLine + i);
+        }
+    }
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        if (!touchable.count(i))
+            lines.push_back({file.line(i), file.lines[i].endLength});
+    }
+    return lines;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const WineRegistryFile before = parseWineRegistry(bytes);
+    if (!before.accepted())
+        return 0;
+    std::vector<Path> keys;
+    Path path;
+    keysWithBlocks(before.root, path, keys);
+    if (keys.empty())
+        return 0;
+
+    // The choices come from the input, so that each input is one case.
+    const std::size_t choice = std::hash<std::string>{}(bytes);
+    const Path& target = keys[choice % keys.size()];
+    const RegistryTreeKey& key = *before.root.find(target);
+    std::string valueName = "Fuzz\\\"Value\xc3\xa9";
+    if (!key.values().empty() && (choice >> 8) % 3 != 0)
+        valueName = key.values()[(choice >> 12) % key.values().size()].name;
+    const std::uint32_t types[] = {registry_type::Dword, registry_type::String,
+                                   registry_type::Binary, registry_type::MultiString};
+    const std::uint32_t type = types[(choice >> 20) % 4];
+    std::string payload = bytes.substr(0, std::min<std::size_t>(bytes.size(), 40));
+    if (type == registry_type::Dword)
+        payload.resize(4);
+    if (isStringType(type))
+        payload = registry_names::utf16ToUtf8(registry_names::utf8ToUtf16(payload)) + '\0';
+    std::vector<std::byte> storeData(payload.size());
+    std::memcpy(storeData.data(), payload.data(), payload.size());
+    const FileTime time = 0x1dd91b000000000ull + (choice & 0xFFFFFF);
+
+    const std::optional<std::string> written =
+        withValueSet(before, target, valueName, type, storeData, time);
+    FUZZ_CHECK(written.has_value(), "no text for a key of the file");
+    const WineRegistryFile after = parseWineRegistry(*written);
+    FUZZ_CHECK(after.accepted(), "the written file would be rejected: %s", after.rejection.c_str());
+
+    Path walk;
+    expectSameTree(before.root, after.root, walk, target, valueName);
+    const RegistryValue* value = after.root.find(target)->findValue(valueName);
+    FUZZ_CHECK(value != nullptr, "the value written is not there");
+    FUZZ_CHECK(value->type == type, "type %u read back as %u", type, value->type);
+    FUZZ_CHECK(value->data == storeDataFromFileData(type, fileDataFromStoreData(type, storeData)),
+               "the data written does not read back");
+
+    // A line is kept when its text and its end stay; only a last line without
+    // an end may gain one, when the new value goes after it.
+    const std::vector<Line> kept = untouchableLines(before, target, valueName);
+    const std::vector<Line> now = untouchableLines(after, target, valueName);
+    FUZZ_CHECK(kept.size() == now.size(), "%zu lines outside the write before, %zu after",
+               kept.size(), now.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const bool same = kept[i].text == now[i].text &&
+                          (kept[i].endLength == now[i].endLength || kept[i].endLength == 0);
+        FUZZ_CHECK(same, "writing %s in %s changed a line it may not touch:\n  was: %s\n  now: %s",
+                   valueName.c_str(), joined(target).c_str(), std::string(kept[i].text).c_str(),
+                   std::string(now[i].text).c_str());
+    }
+    return 0;
+}
