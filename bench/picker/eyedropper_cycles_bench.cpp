@@ -95,13 +95,3 @@ BENCHMARK(BM_EyedropperCycle)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tintora::picker
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
