@@ -145,12 +145,14 @@ TEST(MakeDesktopColour, PaintsTheRootOnlyUnderX11OnAnUnknownDesktop) {
         session.x11 = c.x11;
         const auto colour = makeDesktopColour(session);
         ASSERT_TRUE(colour);
-        EXPECT_EQ(typeid(*colour), c.type) << c.currentDesktop << " x11=" << c.x11;
+        const DesktopColour& chosen = *colour;
+        EXPECT_EQ(typeid(chosen), c.type) << c.currentDesktop << " x11=" << c.x11;
     }
     SessionEnvironment unknownWayland;
     const auto nothing = makeDesktopColour(unknownWayland);
     ASSERT_TRUE(nothing);
-    EXPECT_NE(typeid(*nothing), typeid(X11RootBackground));
+    const DesktopColour& fallback = *nothing;
+    EXPECT_NE(typeid(fallback), typeid(X11RootBackground));
     nothing->setBackgroundColour(0x123456);
 }
 
