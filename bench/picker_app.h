@@ -4,6 +4,7 @@
 // X server, with scripted modal boxes (none opens during picking).
 
 #include "main_window/form1.h"
+#include "main_window/scripted_form1_services.h"
 #include "picker/eyedropper.h"
 #include "platform/qt_text_case.h"
 #include "platform/scripted/recording_beep.h"
@@ -45,14 +46,8 @@ inline void paintPatternedRoot(Display* dpy) {
     XSync(dpy, False);
 }
 
-struct PickerApp {
-    platform::ScriptedMessageBox messages;
-    platform::ScriptedInputBox input;
-    platform::RecordingBeep beep;
-    platform::QtTextCase textCase;
-    platform::ScriptedColourDialog colourDialog;
-    platform::RecordingDesktopColour desktop;
-    form1 window{{messages, input, beep, textCase, colourDialog, desktop}};
+struct PickerApp : ScriptedForm1Services {
+    form1 window{services()};
     std::shared_ptr<platform::X11Display> display = platform::X11Display::open();
     platform::X11ScreenGrabber grabber{display};
     platform::X11PointerLocator pointer{display};

@@ -4,6 +4,7 @@
 // cycle and its growth over the following ones, and the time of one cycle.
 #include "main_window/form1.h"
 #include "main_window/overlay_link.h"
+#include "main_window/scripted_form1_services.h"
 #include "picker/eyedropper.h"
 #include "platform/qt_text_case.h"
 #include "platform/scripted/recording_beep.h"
@@ -32,7 +33,7 @@ double residentKiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
-struct Setup : OverlayLink {
+struct Setup : OverlayLink, ScriptedForm1Services {
     Setup() {
         std::mt19937 random(7);
         for (int y = 0; y < size.height(); ++y) {
@@ -63,13 +64,7 @@ struct Setup : OverlayLink {
 
     QSize size = QGuiApplication::primaryScreen()->geometry().size();
     platform::ScriptedScreen screen{size.width(), size.height()};
-    platform::ScriptedMessageBox messages;
-    platform::ScriptedInputBox input;
-    platform::RecordingBeep beep;
-    platform::QtTextCase textCase;
-    platform::ScriptedColourDialog colourDialog;
-    platform::RecordingDesktopColour desktop;
-    form1 form{{messages, input, beep, textCase, colourDialog, desktop}};
+    form1 form{services()};
     Eyedropper eyedropper{
         screen, nullptr, beep,
         PickTarget{form.colourState(), form.picture1(), form.lblLong(), form.componentViews()},

@@ -2,6 +2,7 @@
 
 #include "colour/long_value.h"
 #include "main_window/form1.h"
+#include "main_window/scripted_form1_services.h"
 #include "platform/long_colour.h"
 #include "platform/qt_text_case.h"
 #include "platform/scripted/recording_beep.h"
@@ -36,11 +37,9 @@ struct Views {
 
 // A loaded main window on scripted boxes, with its controls found by name as
 // a user would find them on the screen.
-class Form1Test : public ::testing::Test {
+class Form1Test : public ::testing::Test, protected ScriptedForm1Services {
 protected:
-    Form1Test() : form({messages, input, beep, textCase, colourDialog, desktop}) {
-        form.Form_Load();
-    }
+    Form1Test() : form(services()) { form.Form_Load(); }
 
     template <typename Control = platform::TextBox> Control& control(const char* name) {
         auto* found = form.findChild<Control*>(QString::fromLatin1(name));
@@ -99,12 +98,6 @@ protected:
     static void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
     static std::string clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
 
-    platform::ScriptedMessageBox messages;
-    platform::ScriptedInputBox input;
-    platform::RecordingBeep beep;
-    platform::QtTextCase textCase;
-    platform::ScriptedColourDialog colourDialog;
-    platform::RecordingDesktopColour desktop;
     form1 form;
 };
 

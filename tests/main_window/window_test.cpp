@@ -1,4 +1,5 @@
 #include "form1_fixture.h"
+#include "main_window/scripted_form1_services.h"
 
 #include <QMenu>
 #include <QWindow>
@@ -216,19 +217,13 @@ namespace {
 // undefined-behaviour sanitizer reports that as a call on an object of the
 // wrong type.
 TEST(WindowEnd, DestroyingAShownWindowSendsNoEventToAHalfDestroyedControl) {
-    platform::ScriptedMessageBox messages;
-    platform::ScriptedInputBox input;
-    platform::RecordingBeep beep;
-    platform::QtTextCase textCase;
-    platform::ScriptedColourDialog colourDialog;
-    platform::RecordingDesktopColour desktop;
-    auto window = std::make_unique<form1>(
-        Form1Services{messages, input, beep, textCase, colourDialog, desktop});
+    ScriptedForm1Services scripted;
+    auto window = std::make_unique<form1>(scripted.services());
     window->Form_Load();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window.reset();
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(scripted.messages.shown.empty());
 }
 
 } // namespace

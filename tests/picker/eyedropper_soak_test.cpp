@@ -4,6 +4,7 @@
 // after every move; the sanitizer build checks the cycles for leaks.
 #include "main_window/form1.h"
 #include "main_window/overlay_link.h"
+#include "main_window/scripted_form1_services.h"
 #include "main_window/views_agree.h"
 #include "picker/eyedropper.h"
 #include "platform/qt_text_case.h"
@@ -34,7 +35,7 @@ struct EyedropperLink : OverlayLink {
     Eyedropper& eyedropper;
 };
 
-struct EyedropperSoak : ::testing::Test {
+struct EyedropperSoak : ::testing::Test, ScriptedForm1Services {
     EyedropperSoak() {
         std::mt19937 random(7);
         for (int y = 0; y < screenSize.height(); ++y) {
@@ -55,13 +56,7 @@ struct EyedropperSoak : ::testing::Test {
 
     QSize screenSize = QGuiApplication::primaryScreen()->geometry().size();
     platform::ScriptedScreen screen{screenSize.width(), screenSize.height()};
-    platform::ScriptedMessageBox messages;
-    platform::ScriptedInputBox input;
-    platform::RecordingBeep beep;
-    platform::QtTextCase textCase;
-    platform::ScriptedColourDialog colourDialog;
-    platform::RecordingDesktopColour desktop;
-    form1 form{{messages, input, beep, textCase, colourDialog, desktop}};
+    form1 form{services()};
     Eyedropper eyedropper{
         screen, nullptr, beep,
         PickTarget{form.colourState(), form.picture1(), form.lblLong(), form.componentViews()},
