@@ -4,12 +4,12 @@
 #include "bench_support.h"
 #include "picker/eyedropper.h"
 #include "picker/grab_image.h"
-#include "platform/label.h"
-#include "platform/picture_box.h"
-#include "platform/scripted/recording_beep.h"
-#include "platform/text_box.h"
-#include "platform/x11_display.h"
-#include "platform/x11_screen_grabber.h"
+#include "platform/screen/x11_display.h"
+#include "platform/screen/x11_screen_grabber.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture_box.h"
+#include "platform/widgets/text_box.h"
+#include "support/recording_beep.h"
 
 #include <sys/ipc.h>
 #include <sys/shm.h>

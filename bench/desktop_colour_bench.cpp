@@ -1,7 +1,7 @@
 // The cost of one Set Desktop Color on the X11 root: a fresh connection, the
 // previous pixmap freed, a screen-sized pixmap filled and published. Run it on
 // a private X server (bench/desktop_colour_bench.sh runs it per screen size).
-#include "platform/x11_root_background.h"
+#include "platform/desktop/x11_root_background.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

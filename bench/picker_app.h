@@ -4,17 +4,17 @@
 // X server, with scripted modal boxes (none opens during picking).
 
 #include "main_window/form1.h"
-#include "main_window/scripted_form1_services.h"
 #include "picker/eyedropper.h"
-#include "platform/qt_text_case.h"
-#include "platform/scripted/recording_beep.h"
-#include "platform/scripted/recording_desktop_colour.h"
-#include "platform/scripted/scripted_colour_dialog.h"
-#include "platform/scripted/scripted_input_box.h"
-#include "platform/scripted/scripted_message_box.h"
-#include "platform/x11_display.h"
-#include "platform/x11_pointer_locator.h"
-#include "platform/x11_screen_grabber.h"
+#include "platform/dialogs/qt_text_case.h"
+#include "platform/screen/x11_display.h"
+#include "platform/screen/x11_pointer_locator.h"
+#include "platform/screen/x11_screen_grabber.h"
+#include "support/recording_beep.h"
+#include "support/recording_desktop_colour.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_form1_services.h"
+#include "support/scripted_input_box.h"
+#include "support/scripted_message_box.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 
 #include "picker/picture_from_image.h"
 #include "picker/screen_parts.h"
-#include "platform/portal_screenshot.h"
-#include "private_session_bus.h"
+#include "platform/portal/portal_screenshot.h"
+#include "support/private_session_bus.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

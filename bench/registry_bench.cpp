@@ -2,8 +2,8 @@
 // holds, from a fresh prefix's user.reg to files of a machine registry's size
 // and hostile shapes, and what a write (read, edit, flush, rename) and the
 // messenger's reads of one screen name cost.
-#include "platform/wine_registry_file.h"
-#include "platform/wine_registry_store.h"
+#include "platform/registry/wine_registry_file.h"
+#include "platform/registry/wine_registry_store.h"
 #include "registry/registry_editor.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 #include "colour/hex_to_number.h"
 #include "colour/utf8.h"
 #include "fuzz_check.h"
-#include "platform/qt_text_case.h"
-#include "platform/scripted/scripted_message_box.h"
+#include "platform/dialogs/qt_text_case.h"
+#include "support/scripted_message_box.h"
 
 #include <cmath>
 #include <cstdint>

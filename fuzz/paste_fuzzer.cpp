@@ -9,14 +9,14 @@
 #include "colour/utf8.h"
 #include "fuzz_check.h"
 #include "main_window/form1.h"
-#include "main_window/views_agree.h"
-#include "platform/qt_text_case.h"
-#include "platform/rich_text_box.h"
-#include "platform/scripted/recording_beep.h"
-#include "platform/scripted/recording_desktop_colour.h"
-#include "platform/scripted/scripted_colour_dialog.h"
-#include "platform/scripted/scripted_message_box.h"
-#include "platform/text_box.h"
+#include "platform/dialogs/qt_text_case.h"
+#include "platform/widgets/rich_text_box.h"
+#include "platform/widgets/text_box.h"
+#include "support/recording_beep.h"
+#include "support/recording_desktop_colour.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_message_box.h"
+#include "support/views_agree.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,10 +5,10 @@
 // the value's own line and its key's header and "#time" lines.
 
 #include "fuzz_check.h"
-#include "platform/registry_names.h"
-#include "platform/registry_store.h"
-#include "platform/wine_registry_edit.h"
-#include "platform/wine_registry_file.h"
+#include "platform/api/registry_store.h"
+#include "platform/registry/registry_names.h"
+#include "platform/registry/wine_registry_edit.h"
+#include "platform/registry/wine_registry_file.h"
 
 #include <cstdint>
 #include <cstring>

@@ -23,10 +23,13 @@ fi
 run_one() {
     local name=$1
     local artifacts="$build/fuzz-artifacts/$name/"
+    local seeds=("$top/fuzz/corpus/$name")
+    # The registry reader also starts from the files real Wine wrote.
+    [[ "$name" == wine_registry ]] && seeds+=("$top/tests/data/wine")
     mkdir -p "$build/fuzz-corpus/$name" "$artifacts"
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$artifacts" -print_final_stats=1 \
-        "$build/fuzz-corpus/$name" "$top/fuzz/corpus/$name" >"$build/fuzz-artifacts/$name.log" 2>&1
+        "$build/fuzz-corpus/$name" "${seeds[@]}" >"$build/fuzz-artifacts/$name.log" 2>&1
 }
 jobs=${TINTORA_FUZZ_JOBS:-$(nproc)}
 declare -A pid_of

@@ -32,7 +32,7 @@ find_window() {
 
 # The messenger window on a sample prefix, left of where the main window stands.
 mkdir -p "$work/prefix"
-cp "$top/tests/platform/wine_fixtures/after-reg-add.user.reg" "$work/prefix/user.reg"
+cp "$top/tests/data/wine/after-reg-add.user.reg" "$work/prefix/user.reg"
 WINEPREFIX="$work/prefix" "$app" --messenger -qwindowgeometry +20+60 >/dev/null 2>&1 &
 pids+=($!)
 messenger=$(find_window Chromaset)

@@ -2,12 +2,12 @@
 // in every view, through the nested change handling, on real widgets.
 #include "colour/long_value.h"
 #include "main_window/form1.h"
-#include "platform/qt_text_case.h"
-#include "platform/scripted/recording_beep.h"
-#include "platform/scripted/recording_desktop_colour.h"
-#include "platform/scripted/scripted_colour_dialog.h"
-#include "platform/scripted/scripted_input_box.h"
-#include "platform/scripted/scripted_message_box.h"
+#include "platform/dialogs/qt_text_case.h"
+#include "support/recording_beep.h"
+#include "support/recording_desktop_colour.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_input_box.h"
+#include "support/scripted_message_box.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

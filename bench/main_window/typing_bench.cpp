@@ -3,12 +3,12 @@
 // read-back) and the paints it causes, beside one setText on a bare QLineEdit
 // with its paint, the floor for any Qt text box.
 #include "main_window/form1.h"
-#include "platform/qt_text_case.h"
-#include "platform/scripted/recording_beep.h"
-#include "platform/scripted/recording_desktop_colour.h"
-#include "platform/scripted/scripted_colour_dialog.h"
-#include "platform/scripted/scripted_input_box.h"
-#include "platform/scripted/scripted_message_box.h"
+#include "platform/dialogs/qt_text_case.h"
+#include "support/recording_beep.h"
+#include "support/recording_desktop_colour.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_input_box.h"
+#include "support/scripted_message_box.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -6,10 +6,10 @@
 #include "messenger/frm_aim.h"
 #include "messenger/preview_box.h"
 #include "messenger/screen_name_list.h"
-#include "platform/scripted/scripted_colour_dialog.h"
-#include "platform/scripted/scripted_font_dialog.h"
-#include "platform/scripted/scripted_message_box.h"
-#include "platform/wine_registry_store.h"
+#include "platform/registry/wine_registry_store.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_font_dialog.h"
+#include "support/scripted_message_box.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -1,8 +1,7 @@
 // The main of the benchmarks on real widgets: a QApplication on Qt's
 // offscreen platform unless QT_QPA_PLATFORM says otherwise.
-#include <cstdlib>
-
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 #include <QApplication>
 

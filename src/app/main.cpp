@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 #include "app/main_window_run.h"
 #include "app/messenger_window.h"
-#include "platform/app_icon.h"
+#include "platform/widgets/app_icon.h"
 
 #include <iostream>
 

@@ -3,40 +3,19 @@
 #include "main_window/form1.h"
 #include "picker/eyedropper.h"
 #include "picker/wayland_eyedropper.h"
-#include "platform/linux_desktop_colour.h"
-#include "platform/qt_beep.h"
-#include "platform/qt_colour_dialog.h"
-#include "platform/qt_input_box.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_screen_grabber.h"
-#include "platform/qt_text_case.h"
-#include "platform/x11_display.h"
-#include "platform/x11_pointer_locator.h"
-#include "platform/x11_screen_grabber.h"
+#include "platform/desktop/linux_desktop_colour.h"
+#include "platform/dialogs/qt_beep.h"
+#include "platform/dialogs/qt_colour_dialog.h"
+#include "platform/dialogs/qt_input_box.h"
+#include "platform/dialogs/qt_message_box.h"
+#include "platform/dialogs/qt_text_case.h"
+#include "platform/screen/open_screen.h"
 
 #include <memory>
 
 #include <QApplication>
 
 namespace tintora::app {
-
-namespace {
-// The screen and the pointer: from the X server on X11, else as Qt sees them.
-struct Screen {
-    std::unique_ptr<platform::ScreenGrabber> grabber;
-    std::unique_ptr<platform::PointerLocator> pointer;
-};
-
-Screen openScreen() {
-    using namespace platform;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (auto display = X11Display::open())
-            return {std::make_unique<X11ScreenGrabber>(display),
-                    std::make_unique<X11PointerLocator>(display)};
-    }
-    return {std::make_unique<QtScreenGrabber>(), nullptr};
-}
-} // namespace
 
 int runMainWindow() {
     platform::QtMessageBox messages;
@@ -62,7 +41,7 @@ int runMainWindow() {
         window.raise();
         window.activateWindow();
     };
-    const Screen screen = openScreen();
+    const platform::ScreenAccess screen = platform::openScreen();
     picker::Eyedropper eyedropper(
         *screen.grabber, screen.pointer.get(), beep,
         {window.colourState(), window.picture1(), window.lblLong(), window.componentViews()},

@@ -1,10 +1,10 @@
 #include "app/messenger_window.h"
 
 #include "messenger/frm_aim.h"
-#include "platform/qt_colour_dialog.h"
-#include "platform/qt_font_dialog.h"
-#include "platform/qt_message_box.h"
-#include "platform/wine_registry_store.h"
+#include "platform/dialogs/qt_colour_dialog.h"
+#include "platform/dialogs/qt_font_dialog.h"
+#include "platform/dialogs/qt_message_box.h"
+#include "platform/registry/wine_registry_store.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "hex_to_number.h"
+#include "colour/hex_to_number.h"
 
-#include "colour_errors.h"
-#include "utf8.h"
+#include "colour/colour_errors.h"
+#include "colour/utf8.h"
 
 #include <cmath>
 #include <limits>

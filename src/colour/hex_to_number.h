@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/message_box.h"
-#include "platform/text_case.h"
+#include "platform/api/message_box.h"
+#include "platform/api/text_case.h"
 
 #include <string>
 #include <string_view>

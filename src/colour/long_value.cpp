@@ -1,4 +1,4 @@
-#include "long_value.h"
+#include "colour/long_value.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "colour/number_text.h"
 
 #include <charconv>
 #include <cmath>

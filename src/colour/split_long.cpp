@@ -1,6 +1,6 @@
-#include "split_long.h"
+#include "colour/split_long.h"
 
-#include "long_value.h"
+#include "colour/long_value.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "module1.h"
-#include "platform/swatch.h"
-#include "platform/text_control.h"
+#include "colour/module1.h"
+#include "platform/api/swatch.h"
+#include "platform/api/text_control.h"
 
 namespace tintora {
 

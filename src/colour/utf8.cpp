@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "colour/utf8.h"
 
 namespace tintora::utf8 {
 

@@ -1,9 +1,9 @@
-#include "form1.h"
+#include "main_window/form1.h"
 
-#include "form1_layout.h"
-#include "form_fonts.h"
-#include "platform/app_icon.h"
-#include "twips.h"
+#include "main_window/form1_layout.h"
+#include "main_window/form_fonts.h"
+#include "main_window/twips.h"
+#include "platform/widgets/app_icon.h"
 
 namespace tintora {
 

@@ -2,9 +2,9 @@
 
 #include "colour/module1.h"
 #include "colour/split_long.h"
-#include "form1_controls.h"
-#include "form1_services.h"
-#include "overlay_link.h"
+#include "main_window/form1_controls.h"
+#include "main_window/form1_services.h"
+#include "main_window/overlay_link.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "colour/long_value.h"
 #include "colour/number_text.h"
 #include "colour/utf8.h"
-#include "form1.h"
-#include "platform/long_colour.h"
-#include "shown_colour.h"
+#include "main_window/form1.h"
+#include "main_window/shown_colour.h"
+#include "platform/widgets/long_colour.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
-#include "form1_controls.h"
+#include "main_window/form1_controls.h"
 
-#include "form_fonts.h"
-#include "platform/long_colour.h"
-#include "twips.h"
+#include "main_window/form_fonts.h"
+#include "main_window/twips.h"
+#include "platform/widgets/long_colour.h"
 
 #include <initializer_list>
 

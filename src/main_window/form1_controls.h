@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/command_button.h"
-#include "platform/label.h"
-#include "platform/picture_box.h"
-#include "platform/rich_text_box.h"
-#include "platform/text_box.h"
-#include "up_down.h"
+#include "platform/widgets/command_button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture_box.h"
+#include "platform/widgets/rich_text_box.h"
+#include "platform/widgets/text_box.h"
+#include "platform/widgets/up_down.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,12 +29,12 @@ struct Form1Controls {
     platform::CommandButton Command1; // hidden: its click is the HTML code refresh
     platform::RichTextBox RichTextBox1;
     platform::CommandButton Command2; // hidden: its click is the read-back alone
-    UpDown UpDown1;
-    UpDown UpDown2;
-    UpDown UpDown3;
-    UpDown UpDown4;
-    UpDown UpDown5;
-    UpDown UpDown6;
+    platform::UpDown UpDown1;
+    platform::UpDown UpDown2;
+    platform::UpDown UpDown3;
+    platform::UpDown UpDown4;
+    platform::UpDown UpDown5;
+    platform::UpDown UpDown6;
     platform::CommandButton cmdDesk;   // hidden: its click sets the desktop colour
     platform::CommandButton cmdSelect; // hidden, with no handling
     platform::CommandButton cmdPaste;

@@ -3,9 +3,9 @@
 #include "colour/hex_to_number.h"
 #include "colour/long_value.h"
 #include "colour/utf8.h"
-#include "component_entry.h"
-#include "form1.h"
-#include "platform/long_colour.h"
+#include "main_window/component_entry.h"
+#include "main_window/form1.h"
+#include "platform/widgets/long_colour.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

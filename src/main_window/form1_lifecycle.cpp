@@ -1,9 +1,9 @@
 // The main window's load and unload, the layout switch, the popup menus and
 // the always-on-top switch.
-#include "form1.h"
-#include "form1_layout.h"
-#include "set_on_top.h"
-#include "twips.h"
+#include "main_window/form1.h"
+#include "main_window/form1_layout.h"
+#include "main_window/set_on_top.h"
+#include "main_window/twips.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

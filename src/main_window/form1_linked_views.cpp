@@ -1,8 +1,8 @@
 // The component boxes and the long value views that follow the colour.
 #include "colour/long_value.h"
 #include "colour/number_text.h"
-#include "component_entry.h"
-#include "form1.h"
+#include "main_window/component_entry.h"
+#include "main_window/form1.h"
 
 #include <exception>
 

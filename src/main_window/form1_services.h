@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/beep.h"
-#include "platform/colour_dialog.h"
-#include "platform/desktop_colour.h"
-#include "platform/input_box.h"
-#include "platform/message_box.h"
-#include "platform/text_case.h"
+#include "platform/api/beep.h"
+#include "platform/api/colour_dialog.h"
+#include "platform/api/desktop_colour.h"
+#include "platform/api/input_box.h"
+#include "platform/api/message_box.h"
+#include "platform/api/text_case.h"
 
 namespace tintora {
 

@@ -1,4 +1,4 @@
-#include "form_fonts.h"
+#include "main_window/form_fonts.h"
 
 #include <QStringList>
 

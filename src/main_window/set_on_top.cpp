@@ -1,4 +1,4 @@
-#include "set_on_top.h"
+#include "main_window/set_on_top.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "shown_colour.h"
+#include "main_window/shown_colour.h"
 
 #include "colour/long_value.h"
 

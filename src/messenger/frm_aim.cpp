@@ -5,8 +5,8 @@
 #include "messenger/screen_name_list.h"
 #include "messenger/settings_save.h"
 #include "messenger/user_settings.h"
-#include "platform/command_button.h"
-#include "platform/installed_font.h"
+#include "platform/widgets/command_button.h"
+#include "platform/widgets/installed_font.h"
 #include "registry/mod_registry.h"
 #include "registry/mod_token.h"
 

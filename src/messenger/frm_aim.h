@@ -1,10 +1,10 @@
 #pragma once
 
 #include "messenger/write_outcome_store.h"
-#include "platform/colour_dialog.h"
-#include "platform/font_dialog.h"
-#include "platform/message_box.h"
-#include "platform/registry_store.h"
+#include "platform/api/colour_dialog.h"
+#include "platform/api/font_dialog.h"
+#include "platform/api/message_box.h"
+#include "platform/api/registry_store.h"
 #include "registry/registry_editor.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "messenger/preview_box.h"
 
 #include "messenger/user_settings.h"
-#include "platform/installed_font.h"
-#include "platform/long_colour.h"
+#include "platform/widgets/installed_font.h"
+#include "platform/widgets/long_colour.h"
 
 namespace tintora {
 

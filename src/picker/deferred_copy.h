@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_parts.h"
+#include "picker/screen_parts.h"
 
 #include <cstdint>
 #include <functional>

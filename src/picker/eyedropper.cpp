@@ -1,6 +1,6 @@
-#include "eyedropper.h"
+#include "picker/eyedropper.h"
 
-#include "grab_image.h"
+#include "picker/grab_image.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "deferred_copy.h"
-#include "form2.h"
-#include "live_pick.h"
 #include "main_window/overlay_link.h"
-#include "platform/beep.h"
-#include "platform/pointer_locator.h"
-#include "platform/screen_grabber.h"
+#include "picker/deferred_copy.h"
+#include "picker/form2.h"
+#include "picker/live_pick.h"
+#include "platform/api/beep.h"
+#include "platform/api/pointer_locator.h"
+#include "platform/api/screen_grabber.h"
 
 #include <functional>
 #include <memory>

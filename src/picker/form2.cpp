@@ -1,6 +1,6 @@
-#include "form2.h"
+#include "picker/form2.h"
 
-#include "twips.h"
+#include "picker/twips.h"
 
 #include <QCoreApplication>
 #include <QEvent>

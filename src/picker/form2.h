@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overlay_picture_box.h"
+#include "picker/overlay_picture_box.h"
 
 #include <functional>
 

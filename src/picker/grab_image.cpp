@@ -1,4 +1,4 @@
-#include "grab_image.h"
+#include "picker/grab_image.h"
 
 namespace tintora::picker {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture.h"
-#include "platform/screen_grabber.h"
+#include "picker/picture.h"
+#include "platform/api/screen_grabber.h"
 
 namespace tintora::picker {
 

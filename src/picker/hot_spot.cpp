@@ -1,4 +1,4 @@
-#include "hot_spot.h"
+#include "picker/hot_spot.h"
 
 #include <cmath>
 

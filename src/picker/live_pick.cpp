@@ -1,4 +1,4 @@
-#include "live_pick.h"
+#include "picker/live_pick.h"
 
 #include "colour/long_value.h"
 

@@ -2,8 +2,8 @@
 
 #include "colour/module1.h"
 #include "colour/split_long.h"
-#include "platform/swatch.h"
-#include "platform/text_control.h"
+#include "platform/api/swatch.h"
+#include "platform/api/text_control.h"
 
 #include <cstdint>
 

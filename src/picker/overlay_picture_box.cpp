@@ -1,6 +1,6 @@
-#include "overlay_picture_box.h"
+#include "picker/overlay_picture_box.h"
 
-#include "hot_spot.h"
+#include "picker/hot_spot.h"
 
 #include <cmath>
 

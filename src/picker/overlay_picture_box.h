@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture.h"
-#include "platform/pointer_locator.h"
+#include "picker/picture.h"
+#include "platform/api/pointer_locator.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "picker/picture.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screen_grabber.h"
+#include "platform/api/screen_grabber.h"
 
 #include <cstdint>
 #include <memory>

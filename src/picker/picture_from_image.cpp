@@ -1,4 +1,4 @@
-#include "picture_from_image.h"
+#include "picker/picture_from_image.h"
 
 #include <memory>
 

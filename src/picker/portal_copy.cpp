@@ -1,7 +1,7 @@
-#include "portal_copy.h"
+#include "picker/portal_copy.h"
 
-#include "picture_from_image.h"
-#include "screen_parts.h"
+#include "picker/picture_from_image.h"
+#include "picker/screen_parts.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "deferred_copy.h"
-#include "portal_pick.h"
+#include "picker/deferred_copy.h"
+#include "picker/portal_pick.h"
 
 #include <functional>
 

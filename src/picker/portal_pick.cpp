@@ -1,6 +1,6 @@
-#include "portal_pick.h"
+#include "picker/portal_pick.h"
 
-#include "platform/portal_screenshot.h"
+#include "platform/portal/portal_screenshot.h"
 
 namespace tintora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/frozen_screen.h"
-#include "platform/message_box.h"
+#include "platform/api/message_box.h"
+#include "platform/portal/frozen_screen.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "screen_parts.h"
+#include "picker/screen_parts.h"
 
-#include "picture_from_image.h"
+#include "picker/picture_from_image.h"
 
 #include <cmath>
 

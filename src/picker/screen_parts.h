@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture.h"
+#include "picker/picture.h"
 
 #include <vector>
 

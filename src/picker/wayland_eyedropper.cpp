@@ -1,8 +1,8 @@
-#include "wayland_eyedropper.h"
+#include "picker/wayland_eyedropper.h"
 
-#include "platform/portal_screenshot.h"
-#include "platform/session_type.h"
-#include "portal_copy.h"
+#include "picker/portal_copy.h"
+#include "platform/portal/portal_screenshot.h"
+#include "platform/portal/session_type.h"
 
 namespace tintora::picker {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "eyedropper.h"
-#include "platform/message_box.h"
+#include "picker/eyedropper.h"
+#include "platform/api/message_box.h"
 
 #include <memory>
 

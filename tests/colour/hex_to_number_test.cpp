@@ -1,7 +1,7 @@
 #include "colour/colour_errors.h"
 #include "colour/hex_to_number.h"
-#include "platform/qt_text_case.h"
-#include "platform/scripted/scripted_message_box.h"
+#include "platform/dialogs/qt_text_case.h"
+#include "support/scripted_message_box.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "colour/split_long.h"
-#include "platform/label.h"
-#include "platform/picture_box.h"
-#include "platform/text_box.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture_box.h"
+#include "platform/widgets/text_box.h"
 
 #include <gtest/gtest.h>
 

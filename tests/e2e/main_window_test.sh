@@ -41,14 +41,10 @@ sleep 0.5
 
 # Started through the eyedropper overlay, the load ends early: the window keeps
 # its stored size (5655 x 4275 twips) and the check mark of "&Always On Top"
-# while it is not above others. Started without it, the load makes the window
-# compact and removes the mark.
+# while it is not above others.
 start_size=$(client_size "$window")
-case "$start_size" in
-    377x285) on_top_sequence="not_above above not_above" ;;
-    192x232) on_top_sequence="above not_above above" ;;
-    *) fail "start size $start_size" ;;
-esac
+[[ "$start_size" == 377x285 ]] || fail "start size $start_size"
+on_top_sequence="not_above above not_above"
 
 # Type 200 into the red box, then Alt+C for "&Copy HTML".
 click_at "$window" "$RED_BOX" 1

@@ -17,7 +17,7 @@ else
     prefix=$WINEPREFIX
 fi
 mkdir -p "$prefix"
-cp "$TINTORA_SOURCE/tests/platform/wine_fixtures/after-reg-add.user.reg" "$prefix/user.reg"
+cp "$TINTORA_SOURCE/tests/data/wine/after-reg-add.user.reg" "$prefix/user.reg"
 chmod u+w "$prefix/user.reg"
 cp "$prefix/user.reg" "$work/before.reg"
 

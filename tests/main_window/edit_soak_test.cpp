@@ -3,7 +3,7 @@
 // describe one colour. The sanitizer build runs the same edits for leaks and
 // memory errors, and the test main fails on any Qt warning.
 #include "form1_fixture.h"
-#include "views_agree.h"
+#include "support/views_agree.h"
 
 #include <array>
 #include <random>

@@ -2,14 +2,14 @@
 
 #include "colour/long_value.h"
 #include "main_window/form1.h"
-#include "main_window/scripted_form1_services.h"
-#include "platform/long_colour.h"
-#include "platform/qt_text_case.h"
-#include "platform/scripted/recording_beep.h"
-#include "platform/scripted/recording_desktop_colour.h"
-#include "platform/scripted/scripted_colour_dialog.h"
-#include "platform/scripted/scripted_input_box.h"
-#include "platform/scripted/scripted_message_box.h"
+#include "platform/dialogs/qt_text_case.h"
+#include "platform/widgets/long_colour.h"
+#include "support/recording_beep.h"
+#include "support/recording_desktop_colour.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_form1_services.h"
+#include "support/scripted_input_box.h"
+#include "support/scripted_message_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "form1_fixture.h"
-#include "main_window/scripted_form1_services.h"
+#include "support/scripted_form1_services.h"
 
 #include <QMenu>
 #include <QWindow>

@@ -1,5 +1,5 @@
-#include "platform/command_button.h"
 #include "messenger_fixture.h"
+#include "platform/widgets/command_button.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -104,7 +104,8 @@ TEST_F(FrmAimLayout, LongCaptionsWrapBetweenWords) {
     FrmAim& form = open();
     EXPECT_EQ(form.cmdUndo->captionLineCount(), 2);
     EXPECT_EQ(form.cmdSave->captionLineCount(), 2);
-    for (platform::CommandButton* b : {form.cmdSwap, form.cmdFg, form.mdBg, form.cmdFont, form.Command1})
+    for (platform::CommandButton* b :
+         {form.cmdSwap, form.cmdFg, form.mdBg, form.cmdFont, form.Command1})
         EXPECT_EQ(b->captionLineCount(), 1) << b->text().toStdString();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "../platform/wine_scratch.h"
 #include "messenger/frm_aim.h"
 #include "messenger/preview_box.h"
 #include "messenger/screen_name_list.h"
 #include "messenger/user_settings.h"
-#include "platform/scripted/scripted_colour_dialog.h"
-#include "platform/scripted/scripted_font_dialog.h"
-#include "platform/scripted/scripted_message_box.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_font_dialog.h"
+#include "support/scripted_message_box.h"
+#include "support/wine_scratch.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "../platform/wine_scratch.h"
-#include "platform/command_button.h"
 #include "messenger/frm_aim.h"
 #include "messenger/preview_box.h"
 #include "messenger/screen_name_list.h"
 #include "messenger/user_settings.h"
-#include "platform/scripted/scripted_colour_dialog.h"
-#include "platform/scripted/scripted_font_dialog.h"
-#include "platform/scripted/scripted_message_box.h"
+#include "platform/widgets/command_button.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_font_dialog.h"
+#include "support/scripted_message_box.h"
+#include "support/wine_scratch.h"
 
 #include <gtest/gtest.h>
 

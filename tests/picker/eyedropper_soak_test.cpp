@@ -4,16 +4,16 @@
 // after every move; the sanitizer build checks the cycles for leaks.
 #include "main_window/form1.h"
 #include "main_window/overlay_link.h"
-#include "main_window/scripted_form1_services.h"
-#include "main_window/views_agree.h"
 #include "picker/eyedropper.h"
-#include "platform/qt_text_case.h"
-#include "platform/scripted/recording_beep.h"
-#include "platform/scripted/recording_desktop_colour.h"
-#include "platform/scripted/scripted_colour_dialog.h"
-#include "platform/scripted/scripted_input_box.h"
-#include "platform/scripted/scripted_message_box.h"
-#include "platform/scripted/scripted_screen.h"
+#include "platform/dialogs/qt_text_case.h"
+#include "support/recording_beep.h"
+#include "support/recording_desktop_colour.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_form1_services.h"
+#include "support/scripted_input_box.h"
+#include "support/scripted_message_box.h"
+#include "support/scripted_screen.h"
+#include "support/views_agree.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,9 +1,9 @@
 #include "picker/eyedropper.h"
-#include "platform/label.h"
-#include "platform/picture_box.h"
-#include "platform/scripted/recording_beep.h"
-#include "platform/scripted/scripted_screen.h"
-#include "platform/text_box.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture_box.h"
+#include "platform/widgets/text_box.h"
+#include "support/recording_beep.h"
+#include "support/scripted_screen.h"
 
 #include <gtest/gtest.h>
 

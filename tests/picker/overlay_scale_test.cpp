@@ -1,5 +1,5 @@
 #include "picker/overlay_picture_box.h"
-#include "platform/scripted/scripted_screen.h"
+#include "support/scripted_screen.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "picker/grab_image.h"
 #include "picker/hot_spot.h"
 #include "picker/picture.h"
-#include "platform/scripted/scripted_screen.h"
+#include "support/scripted_screen.h"
 
 #include <gtest/gtest.h>
 

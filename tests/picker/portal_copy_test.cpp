@@ -1,13 +1,13 @@
 #include "picker/eyedropper.h"
 #include "picker/portal_copy.h"
-#include "platform/label.h"
-#include "platform/picture_box.h"
-#include "platform/portal_screenshot.h"
-#include "platform/scripted/recording_beep.h"
-#include "platform/scripted/scripted_message_box.h"
-#include "platform/scripted/scripted_screen.h"
-#include "platform/text_box.h"
-#include "private_session_bus.h"
+#include "platform/portal/portal_screenshot.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture_box.h"
+#include "platform/widgets/text_box.h"
+#include "support/private_session_bus.h"
+#include "support/recording_beep.h"
+#include "support/scripted_message_box.h"
+#include "support/scripted_screen.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "picker/portal_pick.h"
-#include "platform/portal_screenshot.h"
-#include "platform/scripted/scripted_message_box.h"
-#include "private_session_bus.h"
+#include "platform/portal/portal_screenshot.h"
+#include "support/private_session_bus.h"
+#include "support/scripted_message_box.h"
 
 #include <gtest/gtest.h>
 #include <optional>

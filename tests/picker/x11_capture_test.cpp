@@ -1,6 +1,6 @@
 #include "picker/grab_image.h"
-#include "platform/x11_display.h"
-#include "platform/x11_screen_grabber.h"
+#include "platform/screen/x11_display.h"
+#include "platform/screen/x11_screen_grabber.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/memory_registry_store.h"
+#include "platform/registry/memory_registry_store.h"
 #include "registry/registry_editor.h"
 
 #include <gtest/gtest.h>

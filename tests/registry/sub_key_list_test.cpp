@@ -1,4 +1,4 @@
-#include "platform/memory_registry_store.h"
+#include "platform/registry/memory_registry_store.h"
 #include "registry/mod_registry.h"
 #include "registry/mod_token.h"
 

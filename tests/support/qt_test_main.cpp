@@ -1,4 +1,4 @@
-#include "qt_warnings.h"
+#include "support/qt_warnings.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/api/beep.h"
+
+namespace tintora::platform {
+
+class QtBeep : public Beep {
+public:
+    void beep() override;
+};
+
+} // namespace tintora::platform

@@ -1,0 +1,17 @@
+#include "platform/dialogs/qt_colour_dialog.h"
+
+#include "platform/widgets/long_colour.h"
+
+#include <QColorDialog>
+
+namespace tintora::platform {
+
+std::optional<std::int32_t> QtColourDialog::choose(std::int32_t initialLong) {
+    // Qt's widget dialog always shows its custom colours beside the basic ones.
+    const QColor chosen = QColorDialog::getColor(qColorFromLong(initialLong), parent_);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return longFromQColor(chosen);
+}
+
+} // namespace tintora::platform

@@ -1,0 +1,63 @@
+#include "platform/dialogs/qt_font_dialog.h"
+
+#include "platform/widgets/installed_font.h"
+
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+
+namespace tintora::platform {
+
+namespace {
+
+// Qt's dialog has no option to leave out its underline and strikeout boxes;
+// they sit in its "Effects" group, which is hidden here. Should a later Qt
+// lay the dialog out differently, the boxes stay and their values are ignored.
+void hideEffects(QFontDialog& dialog) {
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+        if (group->title().remove(QLatin1Char('&')) == QLatin1String("Effects"))
+            group->hide();
+    }
+}
+
+} // namespace
+
+std::optional<FontChoice> QtFontDialog::choose(const FontChoice& initial) {
+    // Open on the family that really shows the font, so that the list has it
+    // selected; Qt replaces a family that is not installed by a generic one.
+    const QFont requested = installedFont(initial.name, initial.pointSize, initial.bold,
+                                          initial.italic, QFont::AnyStyle);
+    QFont opening(QFontInfo(requested).family());
+    opening.setPointSizeF(initial.pointSize > 0 ? initial.pointSize : 12);
+    opening.setBold(initial.bold);
+    opening.setItalic(initial.italic);
+    const QString style = matchingStyleName(opening.family(), initial.bold, initial.italic);
+    if (!style.isEmpty())
+        opening.setStyleName(style);
+
+    QFontDialog dialog(parent_);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(opening);
+    hideEffects(dialog);
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+
+    // What the user left as the dialog showed it keeps the initial value: the
+    // name as it was (installed or not) and a fractional size the dialog's
+    // whole-number list rounded.
+    const QFont selected = dialog.selectedFont();
+    FontChoice chosen = initial;
+    if (selected.family() != shown.family())
+        chosen.name = selected.family().toStdString();
+    if (selected.pointSizeF() != shown.pointSizeF())
+        chosen.pointSize = selected.pointSizeF();
+    if (selected.family() != shown.family() || selected.styleName() != shown.styleName() ||
+        selected.bold() != shown.bold() || selected.italic() != shown.italic()) {
+        chosen.bold = selected.bold();
+        chosen.italic = selected.italic();
+    }
+    return chosen;
+}
+
+} // namespace tintora::platform

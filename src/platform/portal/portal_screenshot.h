@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/portal/frozen_screen.h"
+
+#include <cstdint>
+#include <functional>
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+namespace tintora::platform {
+
+class PortalRequest;
+
+// How the portal answered a request for the screen or for a colour.
+enum class PortalAnswer {
+    Granted, // a usable picture or colour came back
+    Refused, // the portal is there but said no (no permission, cancelled)
+    Failed,  // the portal said yes but what it sent cannot be used
+    Absent,  // no portal answered at all
+};
+
+struct PortalScreenshotResult {
+    PortalAnswer answer = PortalAnswer::Absent;
+    FrozenScreen screen; // set when granted
+    QString detail;      // why not, for a message; empty when granted
+};
+
+struct PortalColourResult {
+    PortalAnswer answer = PortalAnswer::Absent;
+    std::int32_t colour = -1; // the long colour value, when granted
+    QString detail;
+};
+
+// The freedesktop screenshot portal (org.freedesktop.portal.Screenshot): a
+// non-interactive screenshot of the whole desktop, loaded into an image, and
+// the portal's own single colour pick. One request is under way at a time; a
+// new one, or cancel(), closes the one before without reporting it.
+class PortalScreenshot : public QObject {
+    Q_OBJECT
+public:
+    using ScreenshotDone = std::function<void(const PortalScreenshotResult&)>;
+    using ColourDone = std::function<void(const PortalColourResult&)>;
+
+    explicit PortalScreenshot(QDBusConnection bus = QDBusConnection::sessionBus(),
+                              QObject* parent = nullptr);
+    ~PortalScreenshot() override;
+
+    // logicalDesktop: the desktop's rectangle in Qt's logical pixels, which
+    // the picture shows; it gives the picture's logical-to-image mapping.
+    void takeScreenshot(const QString& parentWindow, const QRect& logicalDesktop,
+                        ScreenshotDone done);
+    void pickColour(const QString& parentWindow, ColourDone done);
+
+    void cancel();
+    bool busy() const { return !pending_.isNull(); }
+
+private:
+    QDBusConnection bus_;
+    QPointer<PortalRequest> pending_;
+};
+
+// The parent_window value that names a window to the portal: "x11:<XID in
+// hex>" on X11, empty where no such handle can be given.
+QString portalParentWindow(const class QWidget* window);
+
+} // namespace tintora::platform

@@ -1,0 +1,158 @@
+#include "platform/registry/wine_lock.h"
+
+#include "platform/api/hex_digit.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tintora::platform {
+namespace {
+
+struct flock firstByte(short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 1;
+    return lock;
+}
+
+// The name Debian's Wine keeps in the prefix's "wineserver" file, when it is
+// a plain name (anything that would lead elsewhere is ignored).
+std::optional<std::string> debianServerDirName(const std::filesystem::path& prefix) {
+    std::ifstream in(prefix / "wineserver", std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string name;
+    std::getline(in, name, '\n');
+    if (name.empty() || name.size() > 255 || name == "." || name == ".." ||
+        name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::vector<std::filesystem::path> lockCandidates(const std::filesystem::path& prefix,
+                                                  const WineLockPlaces& places) {
+    struct stat info {};
+    if (::stat(prefix.c_str(), &info) != 0) {
+        return {};
+    }
+    const std::string serverDir = "server-" +
+                                  lowerHexDigits(static_cast<std::uint64_t>(info.st_dev)) + "-" +
+                                  lowerHexDigits(static_cast<std::uint64_t>(info.st_ino));
+    std::vector<std::filesystem::path> candidates;
+    for (const auto& root : places.serverRoots) {
+        candidates.push_back(root / serverDir / "lock");
+    }
+    if (const auto name = debianServerDirName(prefix)) {
+        for (const auto& tempDir : places.tempDirs) {
+            candidates.push_back(tempDir / *name / serverDir / "lock");
+        }
+    }
+    return candidates;
+}
+
+std::optional<struct stat> statOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return info;
+}
+
+} // namespace
+
+WineLockPlaces defaultWineLockPlaces() {
+    const std::string uid = std::to_string(::getuid());
+    WineLockPlaces places;
+    places.serverRoots.push_back("/tmp/.wine-" + uid);
+    places.serverRoots.push_back("/run/user/" + uid + "/wine");
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp != nullptr && *tmp != '\0' && std::string_view(tmp) != "/tmp") {
+        places.tempDirs.emplace_back(tmp);
+    }
+    places.tempDirs.emplace_back("/tmp");
+    return places;
+}
+
+bool wineLockHeld(const std::filesystem::path& lockFile) {
+    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // A lock file that is there but cannot be looked at counts as held.
+        return errno != ENOENT && errno != ENOTDIR;
+    }
+    struct flock lock = firstByte(F_WRLCK);
+    const bool held = ::fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+WineServerGuard::WineServerGuard(const std::filesystem::path& prefix, const WineLockPlaces& places)
+    : prefix_(prefix), places_(places) {
+    acquired_ = true;
+    for (const auto& candidate : lockCandidates(prefix_, places_)) {
+        const auto info = statOf(candidate);
+        if (!info || isHeld(candidate)) {
+            continue;
+        }
+        const int fd = ::open(candidate.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            // Not ours to lock: at least it must be free.
+            if (wineLockHeld(candidate)) {
+                acquired_ = false;
+            }
+            continue;
+        }
+        struct flock lock = firstByte(F_WRLCK);
+        if (::fcntl(fd, F_SETLK, &lock) != 0) {
+            ::close(fd);
+            acquired_ = false;
+            continue;
+        }
+        heldDescriptors_.push_back(fd);
+        heldFiles_.push_back(FileId{static_cast<unsigned long long>(info->st_dev),
+                                    static_cast<unsigned long long>(info->st_ino)});
+    }
+}
+
+bool WineServerGuard::isHeld(const std::filesystem::path& candidate) const {
+    const auto info = statOf(candidate);
+    if (!info) {
+        return false;
+    }
+    const FileId id{static_cast<unsigned long long>(info->st_dev),
+                    static_cast<unsigned long long>(info->st_ino)};
+    return std::find(heldFiles_.begin(), heldFiles_.end(), id) != heldFiles_.end();
+}
+
+WineServerGuard::~WineServerGuard() {
+    // Closing the descriptors gives the locks back.
+    for (const int fd : heldDescriptors_) {
+        ::close(fd);
+    }
+}
+
+bool WineServerGuard::stillClear() const {
+    if (!acquired_) {
+        return false;
+    }
+    // The places are worked out afresh: a server starting meanwhile may have
+    // named a new one in the prefix.
+    for (const auto& candidate : lockCandidates(prefix_, places_)) {
+        if (!isHeld(candidate) && wineLockHeld(candidate)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace tintora::platform

@@ -1,0 +1,56 @@
+#include "platform/widgets/picture_box.h"
+
+#include "platform/widgets/long_colour.h"
+
+#include <QBackingStore>
+#include <QPainter>
+#include <QWindow>
+
+namespace tintora::platform {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setBackColour(std::int32_t longColour) {
+    if (longColour == backColour_)
+        return;
+    backColour_ = longColour;
+    update();
+}
+
+// Qt's repaint() paints and flushes every widget of the window that waits for
+// a paint, which during a live pick are the long value's views too. The swatch
+// paints only itself into the window's backing store and flushes only its own
+// rectangle; the others follow at the next event loop pass as usual. The
+// update() of setBackColour stays pending, so the usual paint sees the same
+// colour again.
+void PictureBox::refresh() {
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    QWindow* handle = top->windowHandle();
+    if (store == nullptr || handle == nullptr || !isVisible() || !handle->isExposed() ||
+        !updatesEnabled() || store->size().isEmpty()) {
+        repaint();
+        return;
+    }
+    const QRect area(mapTo(top, QPoint(0, 0)), size());
+    const QRegion region = QRegion(area) & QRegion(top->rect());
+    if (region.isEmpty())
+        return;
+    store->beginPaint(region);
+    {
+        QPainter painter(store->paintDevice());
+        painter.setClipRegion(region);
+        painter.fillRect(area, qColorFromLong(backColour_));
+    }
+    store->endPaint();
+    store->flush(region, handle);
+}
+
+void PictureBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), qColorFromLong(backColour_));
+}
+
+} // namespace tintora::platform

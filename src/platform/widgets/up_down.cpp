@@ -1,0 +1,48 @@
+#include "platform/widgets/up_down.h"
+
+#include "colour/long_value.h"
+#include "colour/number_text.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+
+namespace tintora::platform {
+
+UpDown::UpDown(TextControl& buddy, int increment, QWidget* parent)
+    : QWidget(parent), buddy_(buddy), increment_(increment), up_(this), down_(this) {
+    setFocusPolicy(Qt::TabFocus);
+    for (QToolButton* arrow : {&up_, &down_}) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setAutoRepeat(true);
+    }
+    up_.setArrowType(Qt::UpArrow);
+    down_.setArrowType(Qt::DownArrow);
+    connect(&up_, &QToolButton::clicked, this, [this] { stepBy(+1); });
+    connect(&down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+}
+
+void UpDown::stepBy(int direction) {
+    int from = position_;
+    if (const auto boxNumber = TextToInteger(buddy_.text()))
+        from = std::clamp<int>(*boxNumber, kLowest, kHighest);
+    position_ = std::clamp(from + direction * increment_, kLowest, kHighest);
+    buddy_.setText(DecimalText(position_));
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up)
+        stepBy(+1);
+    else if (event->key() == Qt::Key_Down)
+        stepBy(-1);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void UpDown::resizeEvent(QResizeEvent* /*event*/) {
+    const int upperHeight = height() / 2;
+    up_.setGeometry(0, 0, width(), upperHeight);
+    down_.setGeometry(0, upperHeight, width(), height() - upperHeight);
+}
+
+} // namespace tintora::platform

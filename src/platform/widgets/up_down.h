@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/api/text_control.h"
+
+#include <QToolButton>
+#include <QWidget>
+
+namespace tintora::platform {
+
+// An arrow pair bound to a text box. A click on an arrow steps from the number
+// the box holds (or, when it holds none, from the pair's own last position),
+// stays within 0..255 without wrapping, and writes the new number into the box,
+// whose change handling then runs as if it had been typed.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLowest = 0;
+    static constexpr int kHighest = 255;
+
+    UpDown(TextControl& buddy, int increment, QWidget* parent);
+
+    // +1 for the upper arrow, -1 for the lower one.
+    void stepBy(int direction);
+    int position() const { return position_; }
+    int increment() const { return increment_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TextControl& buddy_;
+    int increment_;
+    int position_ = 0;
+    QToolButton up_;
+    QToolButton down_;
+};
+
+} // namespace tintora::platform

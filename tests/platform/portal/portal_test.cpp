@@ -1,0 +1,222 @@
+#include "platform/portal/portal_colour.h"
+#include "platform/portal/portal_screenshot.h"
+#include "platform/portal/session_type.h"
+#include "support/private_session_bus.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tintora::platform;
+using tintora::testing::PrivateSessionBus;
+using tintora::testing::StandInPortal;
+
+namespace {
+
+TEST(SessionType, WaylandWhenEitherVariableSaysSo) {
+    struct Case {
+        const char* sessionType;
+        const char* waylandDisplay;
+        bool wayland;
+    };
+    const Case cases[] = {
+        {"wayland", nullptr, true},      {"x11", "wayland-0", true}, {nullptr, "wayland-1", true},
+        {"x11", nullptr, false},         {"tty", "", false},         {nullptr, nullptr, false},
+        {"Wayland-ish", nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isWaylandSession(c.sessionType, c.waylandDisplay), c.wayland)
+            << (c.sessionType ? c.sessionType : "(unset)") << " / "
+            << (c.waylandDisplay ? c.waylandDisplay : "(unset)");
+}
+
+// The portal's 0..1 components, as a backend may send them: exactly v/255, or
+// rounded to four decimals, where truncating v*255 falls one level short.
+TEST(PortalColour, RoundsAndClampsEachComponent) {
+    struct Case {
+        double value;
+        int level;
+    };
+    const Case cases[] = {
+        {0.0, 0},   {1.0, 255},  {52.0 / 255, 52}, {0.2039, 52}, {0.0706, 18}, {0.3373, 86},
+        {0.5, 128}, {0.0019, 0}, {0.002, 1},       {-0.25, 0},   {1.5, 255},   {std::nan(""), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(portalComponentLevel(c.value), c.level) << c.value;
+    EXPECT_EQ(portalColourToLong(0.0706, 0.2039, 0.3373), 18 + 256 * 52 + 65536 * 86);
+}
+
+// A logical desktop 3 x 2 at (10, 20) shown by a 6 x 3 picture: two image
+// pixels per logical pixel across, one and a half down.
+FrozenScreen scaledCopy() {
+    QImage image(6, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            image.setPixel(x, y, qRgb(10 * x, 100 + y, 7));
+    return FrozenScreen{image, QRect(10, 20, 3, 2)};
+}
+
+TEST(FrozenScreen, MapsLogicalPointsToImagePixelsPerAxis) {
+    const FrozenScreen copy = scaledCopy();
+    struct Case {
+        QPointF logical;
+        std::optional<QPoint> pixel;
+    };
+    const Case cases[] = {
+        {{10, 20}, QPoint(0, 0)},     {{10.5, 20.5}, QPoint(1, 0)}, {{11, 20.7}, QPoint(2, 1)},
+        {{12.9, 21.9}, QPoint(5, 2)}, {{13, 20}, std::nullopt},     {{9.9, 20}, std::nullopt},
+        {{10, 22}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(copy.imagePixelAt(c.logical), c.pixel) << c.logical.x() << "," << c.logical.y();
+        const std::int32_t expected =
+            c.pixel ? 10 * c.pixel->x() + 256 * (100 + c.pixel->y()) + 65536 * 7 : -1;
+        EXPECT_EQ(copy.longAt(c.logical), expected);
+    }
+    EXPECT_EQ(FrozenScreen{}.longAt({0, 0}), -1);
+}
+
+// Every test below runs the client against the stand-in portal on a bus of
+// its own.
+class PortalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bus_.isRunning()) << "dbus-daemon did not start";
+        connectionName_ =
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        client_ = std::make_unique<PortalScreenshot>(bus_.connect(connectionName_));
+    }
+
+    void TearDown() override {
+        client_.reset();
+        QDBusConnection::disconnectFromBus(connectionName_);
+    }
+
+    std::unique_ptr<StandInPortal> startPortal(const QStringList& options) {
+        auto portal = std::make_unique<StandInPortal>(bus_, options);
+        EXPECT_TRUE(portal->isReady());
+        return portal;
+    }
+
+    PortalScreenshotResult screenshot(const QRect& desktop) {
+        std::optional<PortalScreenshotResult> result;
+        client_->takeScreenshot(QStringLiteral("x11:1a"), desktop,
+                                [&](const PortalScreenshotResult& r) {
+                                    result = r;
+                                    EXPECT_FALSE(client_->busy()) << "still busy when reporting";
+                                });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+        return result.value_or(PortalScreenshotResult{});
+    }
+
+    PortalColourResult colour() {
+        std::optional<PortalColourResult> result;
+        client_->pickColour(QString(), [&](const PortalColourResult& r) { result = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+        return result.value_or(PortalColourResult{});
+    }
+
+    QString pictureFile() {
+        const QString path = dir_.filePath(QStringLiteral("screen.png"));
+        EXPECT_TRUE(scaledCopy().image.save(path));
+        return path;
+    }
+
+    PrivateSessionBus bus_;
+    QTemporaryDir dir_;
+    QString connectionName_;
+    std::unique_ptr<PortalScreenshot> client_;
+};
+
+TEST_F(PortalTest, ScreenshotLoadsThePictureAndMapsTheDesktop) {
+    // Both the current request-path scheme (the answer comes before the reply)
+    // and the older one (another path, answer after the reply).
+    for (const QStringList& extra : {QStringList{}, QStringList{"--old-handles"}}) {
+        const auto portal = startPortal(QStringList{"--screenshot", pictureFile()} + extra);
+        const PortalScreenshotResult result = screenshot(QRect(10, 20, 3, 2));
+        ASSERT_EQ(result.answer, PortalAnswer::Granted) << result.detail.toStdString();
+        EXPECT_EQ(result.screen.image.size(), QSize(6, 3));
+        EXPECT_EQ(result.screen.logicalGeometry, QRect(10, 20, 3, 2));
+        EXPECT_EQ(result.screen.longAt({12.9, 21.9}), 50 + 256 * 102 + 65536 * 7);
+        EXPECT_EQ(result.screen.longAt({10.5, 20}), 10 + 256 * 100 + 65536 * 7);
+
+        const QStringList log = portal->log();
+        ASSERT_EQ(log.size(), 1);
+        EXPECT_TRUE(log[0].startsWith("Screenshot parent_window=x11:1a")) << log[0].toStdString();
+        EXPECT_TRUE(log[0].contains(" interactive=false")) << log[0].toStdString();
+        EXPECT_TRUE(log[0].contains(" handle_token=tintora")) << log[0].toStdString();
+    }
+}
+
+TEST_F(PortalTest, RefusedOrUnusableScreenshots) {
+    struct Case {
+        QStringList options;
+        PortalAnswer answer;
+    };
+    const Case cases[] = {
+        {{"--screenshot-response", "2"}, PortalAnswer::Refused},
+        {{"--screenshot-response", "1"}, PortalAnswer::Refused},
+        {{"--screenshot", dir_.filePath("missing.png")}, PortalAnswer::Failed},
+    };
+    for (const Case& c : cases) {
+        const auto portal = startPortal(c.options);
+        const PortalScreenshotResult result = screenshot(QRect(0, 0, 3, 2));
+        EXPECT_EQ(result.answer, c.answer) << c.options.join(' ').toStdString();
+        EXPECT_TRUE(result.screen.isNull());
+        EXPECT_FALSE(result.detail.isEmpty());
+    }
+}
+
+TEST_F(PortalTest, NoPortalOnTheBusIsAbsent) {
+    EXPECT_EQ(screenshot(QRect(0, 0, 3, 2)).answer, PortalAnswer::Absent);
+    EXPECT_EQ(colour().answer, PortalAnswer::Absent);
+}
+
+TEST_F(PortalTest, NoBusAtAllIsAbsent) {
+    std::optional<PortalAnswer> answer;
+    {
+        PortalScreenshot offline(QDBusConnection::connectToBus(
+            QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("offline")));
+        offline.pickColour({}, [&](const PortalColourResult& r) { answer = r.answer; });
+        EXPECT_FALSE(answer.has_value()) << "reported from inside the call";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 2000));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("offline"));
+    EXPECT_EQ(*answer, PortalAnswer::Absent);
+}
+
+TEST_F(PortalTest, PickColorRoundsThePortalsColour) {
+    const auto portal = startPortal({"--colour", "0.0706,0.2039,0.3373"});
+    const PortalColourResult result = colour();
+    ASSERT_EQ(result.answer, PortalAnswer::Granted);
+    EXPECT_EQ(result.colour, 18 + 256 * 52 + 65536 * 86);
+    ASSERT_EQ(portal->log().size(), 1);
+    EXPECT_TRUE(portal->log()[0].startsWith("PickColor ")) << portal->log()[0].toStdString();
+}
+
+TEST_F(PortalTest, PickColorCancelledIsRefused) {
+    const auto portal = startPortal({"--colour-response", "1"});
+    const PortalColourResult result = colour();
+    EXPECT_EQ(result.answer, PortalAnswer::Refused);
+    EXPECT_EQ(result.colour, -1);
+}
+
+TEST_F(PortalTest, CancelClosesTheRequestAndReportsNothing) {
+    const auto portal = startPortal({"--hold"});
+    bool reported = false;
+    client_->takeScreenshot({}, QRect(0, 0, 3, 2),
+                            [&](const PortalScreenshotResult&) { reported = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal->log().size() == 1; }, 5000));
+    EXPECT_TRUE(client_->busy());
+    client_->cancel();
+    EXPECT_FALSE(client_->busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal->log().size() == 2; }, 5000));
+    EXPECT_TRUE(portal->log()[1].startsWith("Close /org/freedesktop/portal/desktop/request/"))
+        << portal->log()[1].toStdString();
+    QTest::qWait(50);
+    EXPECT_FALSE(reported);
+}
+
+} // namespace
