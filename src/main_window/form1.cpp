@@ -2,8 +2,8 @@
 
 #include "main_window/form1_layout.h"
 #include "main_window/form_fonts.h"
-#include "main_window/twips.h"
 #include "platform/widgets/app_icon.h"
+#include "platform/widgets/twips.h"
 
 namespace tintora {
 
@@ -20,7 +20,7 @@ form1::form1(const Form1Services& services, QWidget* parent)
     setWindowIcon(platform::applicationIcon());
     setFont(sansSerif(8));
     using namespace form1_layout;
-    setGeometry(twipRect(kStartLeft, kStartTop, kStartWidth, kStartHeight));
+    setGeometry(platform::twipRect(kStartLeft, kStartTop, kStartWidth, kStartHeight));
     connectHandlers();
 }
 

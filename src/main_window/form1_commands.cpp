@@ -2,9 +2,9 @@
 // dialog, the clipboard, the sample text and the desktop.
 #include "colour/long_value.h"
 #include "colour/number_text.h"
+#include "colour/shown_colour.h"
 #include "colour/utf8.h"
 #include "main_window/form1.h"
-#include "main_window/shown_colour.h"
 #include "platform/widgets/long_colour.h"
 
 #include <exception>

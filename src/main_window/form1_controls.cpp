@@ -1,8 +1,8 @@
 #include "main_window/form1_controls.h"
 
 #include "main_window/form_fonts.h"
-#include "main_window/twips.h"
 #include "platform/widgets/long_colour.h"
+#include "platform/widgets/twips.h"
 
 #include <initializer_list>
 
@@ -12,7 +12,7 @@ namespace {
 
 void place(QWidget& control, const char* name, int left, int top, int width, int height) {
     control.setObjectName(QString::fromLatin1(name));
-    control.setGeometry(twipRect(left, top, width, height));
+    control.setGeometry(platform::twipRect(left, top, width, height));
 }
 
 void setTextColour(QWidget& control, std::int32_t longColour) {

@@ -3,7 +3,7 @@
 #include "main_window/form1.h"
 #include "main_window/form1_layout.h"
 #include "main_window/set_on_top.h"
-#include "main_window/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -51,10 +51,10 @@ void form1::cmdResize_Click() {
 // The layouts size the client area to the lines that mark their edges, so the
 // result does not hang on the window manager's frame.
 void form1::setLayoutWidth(int twips) {
-    resize(pixels(twips), height());
+    resize(platform::twipsToPixels(twips), height());
 }
 void form1::setLayoutHeight(int twips) {
-    resize(width(), pixels(twips));
+    resize(width(), platform::twipsToPixels(twips));
 }
 
 void form1::Btn_select_Click() {

@@ -7,6 +7,7 @@
 #include "messenger/user_settings.h"
 #include "platform/widgets/command_button.h"
 #include "platform/widgets/installed_font.h"
+#include "platform/widgets/twips.h"
 #include "registry/mod_registry.h"
 #include "registry/mod_token.h"
 
@@ -19,13 +20,6 @@
 namespace tintora {
 
 namespace {
-
-// Places and sizes are laid out in twips, 15 to a logical pixel.
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
 
 constexpr int kClientWidthTwips = 5760;
 constexpr int kClientHeightTwips = 2985;
@@ -65,45 +59,45 @@ FrmAim::FrmAim(platform::RegistryStore& store, platform::ColourDialog& colourDia
     setWindowTitle(QStringLiteral("Chromaset"));
     setWindowIcon(messengerIcon());
     setFont(dialogFont(false));
-    resize(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel);
+    resize(platform::twipsToPixels(kClientWidthTwips), platform::twipsToPixels(kClientHeightTwips));
     createControls();
     connectHandlers();
     Form_Load();
 }
 
 void FrmAim::createControls() {
-    lblWho = place(label("Your screen name:", this), twips(120, 120, 1815, 255));
-    List1 = place(new ScreenNameList(this), twips(120, 360, 1575, 1815));
-    Label1 = place(label("Preview:", this), twips(1920, 120, 1575, 255));
-    Text1 = place(new PreviewBox(this), twips(1920, 360, 1575, 1815));
+    lblWho = place(label("Your screen name:", this), platform::twipRect(120, 120, 1815, 255));
+    List1 = place(new ScreenNameList(this), platform::twipRect(120, 360, 1575, 1815));
+    Label1 = place(label("Preview:", this), platform::twipRect(1920, 120, 1575, 255));
+    Text1 = place(new PreviewBox(this), platform::twipRect(1920, 360, 1575, 1815));
     Text1->setPlainText(QStringLiteral("This is what your text will look like"));
-    Label2 = place(label("Make Changes:", this), twips(3600, 120, 2055, 255));
+    Label2 = place(label("Make Changes:", this), platform::twipRect(3600, 120, 2055, 255));
     cmdSwap = place(button("%", "Swaps The Foreground And Background Colors", this),
-                    twips(5160, 120, 495, 255));
+                    platform::twipRect(5160, 120, 495, 255));
     cmdFg = place(button("Change Foreground", "select a new foreground color", this),
-                  twips(3600, 480, 2055, 375));
+                  platform::twipRect(3600, 480, 2055, 375));
     mdBg = place(button("Change Background", "select a new background color", this),
-                 twips(3600, 960, 2055, 375));
+                 platform::twipRect(3600, 960, 2055, 375));
     cmdUndo = place(button("&Cancel Changes",
                            "Restores the colors displayed to what is saved in the Windows Registry",
                            this),
-                    twips(3600, 1560, 975, 615));
+                    platform::twipRect(3600, 1560, 975, 615));
     cmdSave = place(button("&Save Changes",
                            "Saves your color/font scheme to the windows registy (Aim will update "
                            "when restarted)",
                            this),
-                    twips(4680, 1560, 975, 615));
+                    platform::twipRect(4680, 1560, 975, 615));
     Frame1 = place(new QGroupBox(QStringLiteral("Added Bonus: Font Features:"), this),
-                   twips(120, 2280, 5535, 615));
+                   platform::twipRect(120, 2280, 5535, 615));
     // The two font buttons lie on the frame without being its children, in front of it.
     cmdFont = place(button("Change Font/Size/Weight",
                            "Opens a dialog box to select a new font name and size", this),
-                    twips(240, 2520, 2535, 255));
+                    platform::twipRect(240, 2520, 2535, 255));
     Command1 = place(button("Save Font Changes",
                             "Saves the font name/size to the windows registry (change may not "
                             "update in aim until aim is restarted)",
                             this),
-                     twips(3000, 2520, 2535, 255));
+                     platform::twipRect(3000, 2520, 2535, 255));
     cmdFont->raise();
     Command1->raise();
 

@@ -1,6 +1,6 @@
 #include "picker/form2.h"
 
-#include "picker/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,9 +14,10 @@ Form2::Form2(std::function<void()> activate)
     setWindowTitle(QString());
     setMouseTracking(true);
     // The stored place and size, used only when the overlay is the first window.
-    setGeometry(TwipsToPixels(0), TwipsToPixels(0), TwipsToPixels(4680), TwipsToPixels(3195));
-    picture1_.setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(4455),
-                          TwipsToPixels(2775));
+    setGeometry(platform::twipsToPixels(0), platform::twipsToPixels(0),
+                platform::twipsToPixels(4680), platform::twipsToPixels(3195));
+    picture1_.setGeometry(platform::twipsToPixels(120), platform::twipsToPixels(120),
+                          platform::twipsToPixels(4455), platform::twipsToPixels(2775));
 }
 
 void Form2::Form_Activate() {

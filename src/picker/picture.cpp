@@ -1,5 +1,7 @@
 #include "picker/picture.h"
 
+#include "colour/long_value.h"
+
 #include <cstring>
 
 namespace tintora::picker {
@@ -28,10 +30,10 @@ std::int32_t Picture::pixelLong(int x, int y) const {
         return -1;
     std::uint32_t pixel = 0;
     std::memcpy(&pixel, pixels_->bits() + std::ptrdiff_t(y) * pixels_->bytesPerLine() + x * 4, 4);
-    const std::uint32_t red = (pixel >> 16) & 0xff;
-    const std::uint32_t green = (pixel >> 8) & 0xff;
-    const std::uint32_t blue = pixel & 0xff;
-    return std::int32_t(red | green << 8 | blue << 16);
+    const auto channel = [pixel](int shift) {
+        return static_cast<std::int16_t>((pixel >> shift) & 0xff);
+    };
+    return ComposeLong(channel(16), channel(8), channel(0));
 }
 
 } // namespace tintora::picker

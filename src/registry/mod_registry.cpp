@@ -1,5 +1,7 @@
 #include "registry/mod_registry.h"
 
+#include "registry/trim_spaces.h"
+
 #include <array>
 #include <cctype>
 
@@ -25,14 +27,6 @@ constexpr std::array<ShortName, 6> kShortNames{{
 
 constexpr std::int32_t kUnknownRootStatus = 99;
 constexpr std::uint32_t kNameBufferSize = 2048;
-
-std::string_view trimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 } // namespace
 

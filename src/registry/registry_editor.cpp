@@ -1,5 +1,7 @@
 #include "registry/registry_editor.h"
 
+#include "registry/trim_spaces.h"
+
 #include <array>
 
 namespace tintora {
@@ -26,16 +28,6 @@ constexpr std::array<RootName, 7> kRootNames{{
 }};
 
 constexpr std::size_t kStringBufferSize = 255;
-
-// Removes leading and trailing spaces, and no other blank character.
-std::string_view trimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 // The text without its last character (a whole UTF-8 sequence when it ends in one).
 std::string_view dropLastCharacter(std::string_view text) {

@@ -7,7 +7,8 @@
 namespace tintora::platform {
 
 // The "#rrggbb" form the desktops' colour settings take, of a long value's low
-// three bytes (as the app shows out-of-range values everywhere).
+// three bytes (StoredColour). The main window hands the desktop the colour its
+// swatch shows (ShownColour), which is always in range.
 std::string colourCodeOf(std::int32_t longColour);
 
 // Whether a text is exactly "#" and six hexadecimal digits. Every colour is

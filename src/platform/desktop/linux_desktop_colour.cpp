@@ -4,6 +4,7 @@
 #include "platform/desktop/plasma_colour_wallpaper.h"
 #include "platform/desktop/x11_root_background.h"
 #include "platform/desktop/xfce_backdrop_colour.h"
+#include "platform/portal/session_type.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,8 +62,8 @@ SessionEnvironment sessionEnvironmentFromProcess() {
     session.gnomeSessionId = !variable("GNOME_DESKTOP_SESSION_ID").empty();
     session.mateSessionId = !variable("MATE_DESKTOP_SESSION_ID").empty();
     // Under Wayland the X display is XWayland's, whose root nobody sees.
-    session.x11 = !variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty() &&
-                  lowerCase(variable("XDG_SESSION_TYPE")) != "wayland";
+    session.x11 = !variable("DISPLAY").empty() && !isWaylandSession(std::getenv("XDG_SESSION_TYPE"),
+                                                                    std::getenv("WAYLAND_DISPLAY"));
     return session;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/portal/portal_colour.h"
 
+#include "colour/long_value.h"
+
 #include <cmath>
 
 namespace tintora::platform {
@@ -13,8 +15,10 @@ int portalComponentLevel(double value) {
 }
 
 std::int32_t portalColourToLong(double red, double green, double blue) {
-    return portalComponentLevel(red) + 256 * portalComponentLevel(green) +
-           65536 * portalComponentLevel(blue);
+    const auto level = [](double value) {
+        return static_cast<std::int16_t>(portalComponentLevel(value));
+    };
+    return ComposeLong(level(red), level(green), level(blue));
 }
 
 } // namespace tintora::platform

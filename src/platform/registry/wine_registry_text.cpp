@@ -35,19 +35,6 @@ const char* namedEscape(char16_t c) {
     }
 }
 
-void appendHex(std::string& out, unsigned value, int minimumDigits) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), kDigits[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
-    while (static_cast<int>(digits.size()) < minimumDigits) {
-        digits.insert(digits.begin(), '0');
-    }
-    out += digits;
-}
-
 } // namespace
 
 std::optional<std::size_t> unescape(std::string_view line, std::size_t start, char terminator,
@@ -155,7 +142,7 @@ std::string escape(std::u16string_view text, EscapeFor use) {
             out += static_cast<char>(c);
         } else if (c >= 0x80) {
             out += "\\x";
-            appendHex(out, c, hasNext && isAsciiHexDigit(next) ? 4 : 1);
+            out += lowerHexDigits(c, hasNext && isAsciiHexDigit(next) ? 4 : 1);
         } else if (c < 0x20) {
             if (const char* named = namedEscape(c)) {
                 out += named;

@@ -10,9 +10,10 @@ namespace tintora::platform {
 // in the third: red + 256 * green + 65536 * blue. QColor's RGB keeps red in the
 // high byte. These two functions are the only place that converts.
 //
-// A long value outside 0..16777215 (a pasted -1 or 16777216, a point read
-// outside a picture) is shown by its low three bytes, as the desktop's colour
-// references are: -1 shows white, 16777216 black.
+// A long value outside 0..16777215 (a point read outside a picture, a stored
+// messenger colour) is converted by StoredColour, its low three bytes: -1 gives
+// white, 16777216 black. The main window passes ShownColour of its values
+// instead, so there a pasted -1 shows black and 16777216 pure blue.
 QColor qColorFromLong(std::int32_t longColour);
 std::int32_t longFromQColor(const QColor& colour);
 

@@ -24,7 +24,7 @@ TEST(SessionType, WaylandWhenEitherVariableSaysSo) {
     const Case cases[] = {
         {"wayland", nullptr, true},      {"x11", "wayland-0", true}, {nullptr, "wayland-1", true},
         {"x11", nullptr, false},         {"tty", "", false},         {nullptr, nullptr, false},
-        {"Wayland-ish", nullptr, false},
+        {"Wayland-ish", nullptr, false}, {"Wayland", nullptr, true}, {"WAYLAND", "", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isWaylandSession(c.sessionType, c.waylandDisplay), c.wayland)

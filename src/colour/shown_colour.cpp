@@ -1,4 +1,4 @@
-#include "main_window/shown_colour.h"
+#include "colour/shown_colour.h"
 
 #include "colour/long_value.h"
 
@@ -13,6 +13,10 @@ std::int32_t ShownColour(std::int32_t longValue) {
     };
     const std::int32_t greenAndRed = longValue % 65536;
     return ComposeLong(part(greenAndRed % 256), part(greenAndRed / 256), part(longValue / 65536));
+}
+
+std::int32_t StoredColour(std::int32_t longValue) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(longValue) & 0xFFFFFFu);
 }
 
 } // namespace tintora

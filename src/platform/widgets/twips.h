@@ -2,19 +2,21 @@
 
 #include <QRect>
 
-namespace tintora {
+namespace tintora::platform {
 
 // Places and sizes are kept in twips. Qt keeps the logical resolution at 96
 // dots per inch and scales through the device pixel ratio, so a logical pixel
-// is always 15 twips.
+// is always 15 twips, at every scale factor.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int pixels(int twips) {
+// Twips to logical pixels, to the nearest pixel.
+constexpr int twipsToPixels(int twips) {
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
 inline QRect twipRect(int left, int top, int width, int height) {
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
-} // namespace tintora
+} // namespace tintora::platform
