@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless:
+# Installs what is missing, checks the C++ formatting, builds everything and
+# runs every test headless:
 # unit tests on Qt's offscreen platform; each end-to-end test in a private
 # X session (Xvfb with -noreset, and openbox) that scripts/xsession.sh starts.
 # Then the same suite in the clang build with AddressSanitizer, LeakSanitizer
@@ -17,6 +18,9 @@ stage() {
 
 "$top/scripts/install-deps.sh" app test
 stage "package check"
+
+"$top/scripts/check-format.sh"
+stage "format check"
 
 "$top/scripts/build.sh" -DTINTORA_BUILD_TESTS=ON -DTINTORA_BUILD_BENCHMARKS=ON
 stage "build"

@@ -36,6 +36,24 @@ ComponentViews form1::componentViews() {
     return ComponentViews{ui_.Picture1, ui_.txtRed, ui_.txtGreen, ui_.txtBlue};
 }
 
+// The linked views, traced from a red component typed into txtRed (the green
+// and blue boxes, the arrow pairs and the read-back of a code run the same way):
+//
+//   txtRed_Change            CurRed = the number typed
+//   ├─ paintSwatchFromComponents   Picture1 shows ComposeLong(CurRed, CurGreen, CurBlue)
+//   ├─ UpdateLong            Lbl_long's caption = the decimal of the composed long value
+//   │  └─ Lbl_long_Change    txtLongDec = the caption
+//   │     └─ txtLongDec_Change   txtLongHex = its hexadecimal text (empty if no number)
+//   └─ Command1_Click        the HTML code refresh: RichTextBox1 = "#RRGGBB", pairs coloured
+//      └─ RichTextBox1_Change    (only when the code changed) it is seven characters
+//                                long, so it is read back:
+//         ├─ Command2_Click  CurRed/CurGreen/CurBlue = the three pairs; txtRed, txtGreen
+//         │                  and txtBlue get their decimals (already so: no change runs);
+//         │                  the swatch is painted again
+//         └─ UpdateLong      the label gets the same caption again: no change runs
+//
+// A write raises a change only when the text really changes, so the chain
+// settles after one pass.
 void form1::connectHandlers() {
     ui_.txtRed.setChangeHandler([this] { txtRed_Change(); });
     ui_.txtGreen.setChangeHandler([this] { txtGreen_Change(); });

@@ -3,6 +3,7 @@
 #include "colour/long_value.h"
 #include "colour/number_text.h"
 #include "colour/utf8.h"
+#include "platform/api/hex_digit.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/text_box.h"
 
@@ -30,17 +31,9 @@ std::optional<int> componentIn(const platform::TextBox& box) {
     return *value;
 }
 
+// The value of one hexadecimal digit character, or -1.
 int hexDigit(std::string_view character) {
-    if (character.size() != 1)
-        return -1;
-    const char c = character[0];
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    return character.size() == 1 ? platform::hexDigitValue(character[0]) : -1;
 }
 
 // The three pairs of a code box text, when it holds a readable code.
