@@ -1,7 +1,8 @@
 #include "platform/registry/registry_names.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include "platform/registry/wine_case_table.h"
+
+#include <algorithm>
 
 namespace tintora::platform::registry_names {
 namespace {
@@ -66,20 +67,20 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// Wine lower-cases each UTF-16 code unit with a table of its own, which keeps
+// apart some pairs that the C library joins (İ and i, the Kelvin sign and k,
+// the title-case digraphs and their small forms) and leaves surrogates and so
+// every supplementary character as they are.
 char16_t lowerUnit(char16_t unit) {
     if (unit < 0x80) {
         return (unit >= 'A' && unit <= 'Z') ? static_cast<char16_t>(unit + 32) : unit;
     }
-    if (unit >= 0xD800 && unit <= 0xDFFF) {
-        return unit;
-    }
-    // The C.UTF-8 locale carries the Unicode case table and is built into glibc.
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-    if (unicode == locale_t{}) {
-        return unit;
-    }
-    const wint_t lowered = towlower_l(unit, unicode);
-    return lowered <= 0xFFFF ? static_cast<char16_t>(lowered) : unit;
+    const CaseUnit* const end = kWineLowerCase + kWineLowerCaseSize;
+    const CaseUnit* const found =
+        std::lower_bound(kWineLowerCase, end, unit, [](const CaseUnit& entry, char16_t wanted) {
+            return entry.unit < wanted;
+        });
+    return found != end && found->unit == unit ? found->lower : unit;
 }
 
 } // namespace

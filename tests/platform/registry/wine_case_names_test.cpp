@@ -1,6 +1,4 @@
 #include "platform/registry/registry_names.h"
-#include "registry/mod_registry.h"
-#include "registry/mod_token.h"
 #include "support/wine_scratch.h"
 
 #include <cstdio>
@@ -35,25 +33,25 @@ TEST(WineNames, CompareAsWineDoes) {
     const Case cases[] = {
         // Wine joins a letter with the one it lower-cases to.
         {U'A', U'a', true},
-        {0xC9, 0xE9, true},      // É é
-        {0x3A3, 0x3C3, true},    // Σ σ
-        {0x1C4, 0x1C6, true},    // Ǆ ǆ
-        {0xFF21, 0xFF41, true},  // fullwidth A a
-        {0x10A0, 0x2D00, true},  // Georgian
-        {0x24B6, 0x24D0, true},  // circled A a
+        {0xC9, 0xE9, true},     // É é
+        {0x3A3, 0x3C3, true},   // Σ σ
+        {0x1C4, 0x1C6, true},   // Ǆ ǆ
+        {0xFF21, 0xFF41, true}, // fullwidth A a
+        {0x10A0, 0x2D00, true}, // Georgian
+        {0x24B6, 0x24D0, true}, // circled A a
         // It keeps apart what the C library's table joins.
-        {0x130, U'i', false},    // İ i
-        {0x1E9E, 0xDF, false},   // ẞ ß
-        {0x212A, U'k', false},   // Kelvin sign
-        {0x2126, 0x3C9, false},  // Ohm sign, ω
-        {0x212B, 0xE5, false},   // Ångström sign, å
-        {0x1C5, 0x1C6, false},   // ǅ ǆ
-        {0x1C5, 0x1C4, false},   // ǅ Ǆ
-        {0x1C8, 0x1C9, false},   // ǈ ǉ
-        {0x1CB, 0x1CC, false},   // ǋ ǌ
-        {0x1F2, 0x1F3, false},   // ǲ ǳ
-        {0x3F4, 0x3B8, false},   // ϴ θ
-        {0x3C2, 0x3C3, false},   // final and plain sigma
+        {0x130, U'i', false},      // İ i
+        {0x1E9E, 0xDF, false},     // ẞ ß
+        {0x212A, U'k', false},     // Kelvin sign
+        {0x2126, 0x3C9, false},    // Ohm sign, ω
+        {0x212B, 0xE5, false},     // Ångström sign, å
+        {0x1C5, 0x1C6, false},     // ǅ ǆ
+        {0x1C5, 0x1C4, false},     // ǅ Ǆ
+        {0x1C8, 0x1C9, false},     // ǈ ǉ
+        {0x1CB, 0x1CC, false},     // ǋ ǌ
+        {0x1F2, 0x1F3, false},     // ǲ ǳ
+        {0x3F4, 0x3B8, false},     // ϴ θ
+        {0x3C2, 0x3C3, false},     // final and plain sigma
         {0x10400, 0x10428, false}, // a supplementary pair: compared unit by unit
     };
     for (const Case& c : cases) {
@@ -79,7 +77,7 @@ const std::string kUsers =
 std::vector<std::vector<char16_t>> probeKeysInFileOrder(const std::string& file) {
     std::vector<std::vector<char16_t>> keys;
     const std::regex header(R"(^\[Software\\\\Tintora Case Probe\\\\Units\\\\)");
-    const std::regex value(R"(^"u([0-9a-f]{4})"=)");
+    const std::regex value(R"re(^"u([0-9a-f]{4})"=)re");
     std::istringstream lines(file);
     bool inProbe = false;
     for (std::string line; std::getline(lines, line);) {
@@ -94,16 +92,17 @@ std::vector<std::vector<char16_t>> probeKeysInFileOrder(const std::string& file)
     return keys;
 }
 
+// The sub-keys' names as the store enumerates them (a listing would drop the
+// key named by a space).
 std::vector<std::string> subKeys(RegistryStore& store, const std::string& path) {
-    std::string list;
-    EXPECT_EQ(modRegistry::ListSubKeys(store, "HKCU", path, list), 0);
     std::vector<std::string> names;
-    for (std::int16_t i = 1;; ++i) {
-        std::string name = modToken::GetListItem(list, i, std::string(1, '\0'));
-        if (name.empty())
-            return names;
-        names.push_back(std::move(name));
-    }
+    RegistryKey key = 0;
+    EXPECT_EQ(store.openKey(registry_root::CurrentUser, path, registry_access::Read, key), 0);
+    char name[2048];
+    for (std::uint32_t i = 0; store.enumKey(key, i, name, sizeof name) == 0; ++i)
+        names.emplace_back(name);
+    store.closeKey(key);
+    return names;
 }
 
 bool holdsValue(RegistryStore& store, const std::string& path, const std::string& name) {
@@ -155,10 +154,9 @@ TEST(WineNames, EachScreenNameIsItsOwnKey) {
     scratch.putUser(fixture("case-names.user.reg"));
     const std::vector<std::string> names = subKeys(*scratch.store(), kUsers);
     ASSERT_EQ(names.size(), 22u);
-    const std::vector<std::string> distinct = {"ivy",       "\u0130vy", "stra\u00dfe",
-                                               "stra\u1e9ee", "kate",     "\u212aate",
-                                               "\u03c9mega", "\u2126mega", "\u00e5sa",
-                                               "\u212bsa",    "\u01c5ad",  "\u01c6ad"};
+    const std::vector<std::string> distinct = {
+        "ivy",        "\u0130vy",   "stra\u00dfe", "stra\u1e9ee", "kate",     "\u212aate",
+        "\u03c9mega", "\u2126mega", "\u00e5sa",    "\u212bsa",    "\u01c5ad", "\u01c6ad"};
     for (const std::string& name : distinct)
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 
@@ -181,9 +179,9 @@ TEST(WineNames, EachScreenNameIsItsOwnKey) {
                                   registry_access::Read, key),
                   0);
         std::uint32_t type = 0, data = 0, size = 4;
-        EXPECT_EQ(reader->queryValue(key, "FontSize", type, reinterpret_cast<std::byte*>(&data),
-                                     size),
-                  0);
+        EXPECT_EQ(
+            reader->queryValue(key, "FontSize", type, reinterpret_cast<std::byte*>(&data), size),
+            0);
         EXPECT_EQ(data, 100 + i) << names[i];
         reader->closeKey(key);
     }
