@@ -26,6 +26,13 @@ std::int32_t ComposeLong(std::int16_t red, std::int16_t green, std::int16_t blue
     return part(red) + 256 * part(green) + 65536 * part(blue);
 }
 
+std::int32_t LongSum(std::int16_t red, std::int16_t green, std::int16_t blue) {
+    const auto bits = [](std::int16_t c) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(c));
+    };
+    return static_cast<std::int32_t>(bits(red) + 256u * bits(green) + 65536u * bits(blue));
+}
+
 std::string DecimalText(std::int32_t value) {
     return std::to_string(value);
 }

@@ -70,8 +70,10 @@ void form1::mnuMenuDeskColor_Click() {
 }
 
 void form1::CopyLongVal_Click() {
-    // The components stay within 0..255, so the composition is the plain sum.
-    const std::int32_t value = ComposeLong(state_.CurRed, state_.CurGreen, state_.CurBlue);
+    // The plain 32-bit sum of the components as they stand. Unlike the composed
+    // colour it does not cap them at 255: a pasted long value of 16777216 or
+    // more can leave blue above 255.
+    const std::int32_t value = LongSum(state_.CurRed, state_.CurGreen, state_.CurBlue);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromStdString(DecimalText(value)));

@@ -23,6 +23,22 @@ TEST_F(Commands, CopyLongValuePutsTheDecimalValueInPlaceOfTheOldClipboard) {
     }
 }
 
+// A long value pasted again, once blue already holds what it splits into,
+// runs no change handling: blue stays above 255, and the copy sums the
+// components as they stand.
+TEST_F(Commands, CopyLongValueSumsTheComponentsAsTheyStand) {
+    for (const char* pasted : {"16777216", "2147483647"}) {
+        setColour(0);
+        for (int i = 0; i < 3; ++i) {
+            input.answerOk(pasted);
+            item("mnuPasteLong").trigger();
+        }
+        EXPECT_EQ(label().text(), pasted);
+        button("Command3").click();
+        EXPECT_EQ(clipboard(), pasted);
+    }
+}
+
 struct Paste {
     const char* clipboard;
     const char* offered;               // the input box's default answer
