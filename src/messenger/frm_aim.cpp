@@ -11,8 +11,10 @@
 #include "registry/mod_registry.h"
 #include "registry/mod_token.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -140,13 +142,18 @@ void FrmAim::FillUserList() {
     std::string list;
     if (modRegistry::ListSubKeys(outcomes_, "HKCU", kUsersKeyPath, list) != 0)
         return;
-    const std::string nul(1, '\0');
-    for (int i = 1; i <= INT16_MAX; ++i) {
-        const std::string piece = modToken::GetListItem(list, static_cast<std::int16_t>(i), nul);
+    // Each name goes in at the top, before those already there, so the list
+    // shows the names in the reverse of the registry's order. The list is cut
+    // once and the names go in together: one piece and one insertion at a
+    // time would cost time that grows with the square of the names.
+    std::vector<std::string> names;
+    for (const std::string_view piece : modToken::GetListItems(list, std::string_view("\0", 1))) {
         if (piece.empty())
             break;
-        List1->insertItemAt(0, piece);
+        names.emplace_back(piece);
     }
+    std::reverse(names.begin(), names.end());
+    List1->insertItemsAt(0, names);
 }
 
 void FrmAim::List1_Click() {

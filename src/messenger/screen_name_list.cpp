@@ -14,8 +14,12 @@ std::string ScreenNameList::selectedText() const {
     return selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
 }
 
-void ScreenNameList::insertItemAt(int position, const std::string& text) {
-    insertItem(position, QString::fromStdString(text));
+void ScreenNameList::insertItemsAt(int position, const std::vector<std::string>& texts) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        items.append(QString::fromStdString(text));
+    insertItems(position, items);
 }
 
 void ScreenNameList::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QListWidget>
 
@@ -16,7 +17,8 @@ public:
 
     // The text of the selected name; the empty text when none is selected.
     std::string selectedText() const;
-    void insertItemAt(int position, const std::string& text);
+    // Puts the texts in at that position, in their order, in one step.
+    void insertItemsAt(int position, const std::vector<std::string>& texts);
 
 signals:
     void click();

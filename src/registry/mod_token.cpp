@@ -1,7 +1,5 @@
 #include "registry/mod_token.h"
 
-#include <vector>
-
 namespace tintora::modToken {
 
 namespace {
@@ -13,10 +11,10 @@ constexpr std::size_t kMostPieces = 32766;
 
 } // namespace
 
-std::string GetListItem(std::string_view text, std::int16_t index, std::string_view separator) {
+std::vector<std::string_view> GetListItems(std::string_view text, std::string_view separator) {
     if (separator.empty()) {
         // Nothing to cut at: the whole text is the one piece.
-        return index == 1 ? std::string(text) : std::string();
+        return {text};
     }
     std::vector<std::string_view> pieces;
     std::string_view rest = text;
@@ -24,7 +22,7 @@ std::string GetListItem(std::string_view text, std::int16_t index, std::string_v
         const std::size_t found = rest.find(separator);
         if (found == std::string_view::npos) {
             pieces.push_back(rest);
-            break;
+            return pieces;
         }
         const std::size_t position = found + 1; // counted from 1
         if (position > kLargestPosition || position + separator.size() > kLargestPosition) {
@@ -36,6 +34,10 @@ std::string GetListItem(std::string_view text, std::int16_t index, std::string_v
             return {};
         }
     }
+}
+
+std::string GetListItem(std::string_view text, std::int16_t index, std::string_view separator) {
+    const std::vector<std::string_view> pieces = GetListItems(text, separator);
     if (index < 1 || static_cast<std::size_t>(index) > pieces.size()) {
         return {};
     }
