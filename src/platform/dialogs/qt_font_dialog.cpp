@@ -1,5 +1,6 @@
 #include "platform/dialogs/qt_font_dialog.h"
 
+#include "platform/dialogs/fractional_size_field.h"
 #include "platform/widgets/installed_font.h"
 
 #include <QFontDialog>
@@ -11,12 +12,18 @@ namespace tintora::platform {
 namespace {
 
 // Qt's dialog has no option to leave out its underline and strikeout boxes;
-// they sit in its "Effects" group, which is hidden here. Should a later Qt
-// lay the dialog out differently, the boxes stay and their values are ignored.
+// they sit in its "Effects" group, which is hidden here. The group keeps its
+// room: the sample shares its row, and would be squeezed to nothing. Should a
+// later Qt lay the dialog out differently, the boxes stay and their values are
+// ignored.
 void hideEffects(QFontDialog& dialog) {
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
-        if (group->title().remove(QLatin1Char('&')) == QLatin1String("Effects"))
+        if (group->title().remove(QLatin1Char('&')) == QLatin1String("Effects")) {
+            QSizePolicy keepsRoom = group->sizePolicy();
+            keepsRoom.setRetainSizeWhenHidden(true);
+            group->setSizePolicy(keepsRoom);
             group->hide();
+        }
     }
 }
 
@@ -27,8 +34,9 @@ std::optional<FontChoice> QtFontDialog::choose(const FontChoice& initial) {
     // selected; Qt replaces a family that is not installed by a generic one.
     const QFont requested = installedFont(initial.name, initial.pointSize, initial.bold,
                                           initial.italic, QFont::AnyStyle);
+    const double points = initial.pointSize > 0 ? initial.pointSize : 12;
     QFont opening(QFontInfo(requested).family());
-    opening.setPointSizeF(initial.pointSize > 0 ? initial.pointSize : 12);
+    opening.setPointSizeF(points);
     opening.setBold(initial.bold);
     opening.setItalic(initial.italic);
     const QString style = matchingStyleName(opening.family(), initial.bold, initial.italic);
@@ -39,19 +47,24 @@ std::optional<FontChoice> QtFontDialog::choose(const FontChoice& initial) {
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(opening);
     hideEffects(dialog);
+    const FractionalSizeField* size = FractionalSizeField::install(dialog, points);
     const QFont shown = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
 
     // What the user left as the dialog showed it keeps the initial value: the
-    // name as it was (installed or not) and a fractional size the dialog's
-    // whole-number list rounded.
+    // name as it was (installed or not), and the size. The size field gives
+    // the size, fractional or whole; without it, the dialog's whole number.
     const QFont selected = dialog.selectedFont();
     FontChoice chosen = initial;
     if (selected.family() != shown.family())
         chosen.name = selected.family().toStdString();
-    if (selected.pointSizeF() != shown.pointSizeF())
+    if (size != nullptr) {
+        if (const std::optional<double> typed = size->points(); typed && *typed != points)
+            chosen.pointSize = *typed;
+    } else if (selected.pointSizeF() != shown.pointSizeF()) {
         chosen.pointSize = selected.pointSizeF();
+    }
     if (selected.family() != shown.family() || selected.styleName() != shown.styleName() ||
         selected.bold() != shown.bold() || selected.italic() != shown.italic()) {
         chosen.bold = selected.bold();
