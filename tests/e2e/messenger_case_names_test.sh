@@ -91,7 +91,8 @@ wait_background() {
 
 # The list shows Wine's order reversed: row r is the name Wine lists last but r.
 # Each row is chosen from the keyboard; its colours are swapped ("%" at client
-# 344,8), saved (Alt+S) and loaded again (Alt+C), which shows what was saved.
+# 344,8) and saved (Alt+S), swapped back without a save, and loaded again
+# (Alt+C), which shows what was saved.
 row_height=13
 xdotool mousemove "$((origin_x + 40))" "$((origin_y + 24 + 2 + row_height / 2))" click 1
 count=${#wine_order[@]}
@@ -99,8 +100,20 @@ for ((row = 0; row < count; row++)); do
     IFS=$'\t' read -r name window_colour font_colour <<<"${wine_order[count - 1 - row]}"
     ((row == 0)) || xdotool key shift+Tab shift+Tab Down
     wait_background "$(shown "$window_colour")" "row $row ($name)"
-    xdotool mousemove "$((origin_x + 360))" "$((origin_y + 16))" click 1
-    xdotool key alt+s alt+c
+    # The two clicks on "%" stand apart, so that they make no double click.
+    xdotool mousemove "$((origin_x + 350))" "$((origin_y + 16))" click 1
+    wait_background "$(shown "$font_colour")" "row $row ($name) swapped"
+    # A button's access key clicks it a moment later: the save is awaited
+    # in the file before the next click.
+    written=$(cksum <"$WINEPREFIX/user.reg")
+    xdotool key alt+s
+    for _ in $(seq 60); do
+        [[ $(cksum <"$WINEPREFIX/user.reg") != "$written" ]] && break
+        sleep 0.05
+    done
+    xdotool mousemove "$((origin_x + 370))" "$((origin_y + 16))" click 1
+    wait_background "$(shown "$window_colour")" "row $row ($name) swapped back"
+    xdotool key alt+c
     wait_background "$(shown "$font_colour")" "row $row ($name) after its save"
 done
 kill "$APP_PID"
