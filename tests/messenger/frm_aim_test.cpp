@@ -1,5 +1,7 @@
 #include "messenger_fixture.h"
+#include "platform/dialogs/qt_font_dialog.h"
 #include "platform/widgets/command_button.h"
+#include "support/font_dialog_driver.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -203,6 +205,25 @@ TEST_F(FrmAimCommands, FontDialogOpensOnThePreviewFontAndCancelChangesNothing) {
     EXPECT_TRUE(form.Text1->fontBold());
     EXPECT_FALSE(form.Text1->fontItalic());
     EXPECT_EQ(QFontInfo(form.Text1->font()).family(), "DejaVu Serif");
+}
+
+// Sizes typed into the real font dialog, with a decimal point, are saved
+// rounded to the nearest whole number, a half to the even neighbour.
+TEST_F(FrmAimCommands, TypedFractionalSizesSaveRoundedToEven) {
+    putSettings("alice", 0x0000FF, 0xFF0000, "DejaVu Sans", 12, 0);
+    platform::QtFontDialog realDialog;
+    FrmAim& form = open(&realDialog);
+    select("alice");
+    for (const auto& [typed, stored] : {std::pair{"10.5", 10}, {"11.5", 12}, {"14.25", 14}}) {
+        whenFontDialogOpens([typed = typed](QFontDialog& dialog) {
+            typeFontSize(dialog, QString::fromLatin1(typed));
+            QTest::keyClick(fontSizeField(dialog), Qt::Key_Return);
+        });
+        form.cmdFont->click();
+        EXPECT_EQ(form.Text1->fontSize(), QString::fromLatin1(typed).toDouble());
+        form.Command1->click();
+        EXPECT_EQ(storedDword("alice", kFontSizeValue), stored) << typed;
+    }
 }
 
 TEST_F(FrmAimCommands, SwapTwiceRestoresAndCancelChangesReloadsEverything) {

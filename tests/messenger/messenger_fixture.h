@@ -77,7 +77,8 @@ protected:
     // A key with no values, given by its path below the current user.
     void createKey(const std::string& subKeyPath) { keys_[subKeyPath]; }
 
-    FrmAim& open() {
+    // The window with the scripted font dialog, or with the one given.
+    FrmAim& open(platform::FontDialog* font = nullptr) {
         const std::string wineWritten = platform::testing::fixture("aim-users.user.reg");
         std::string file = wineWritten.substr(0, wineWritten.find("\n["));
         for (const auto& [path, lines] : keys_) {
@@ -92,7 +93,8 @@ protected:
         }
         scratch.putUser(file + "\n");
         store = scratch.store();
-        window = std::make_unique<FrmAim>(*store, colourDialog, fontDialog, messages);
+        window =
+            std::make_unique<FrmAim>(*store, colourDialog, font ? *font : fontDialog, messages);
         return *window;
     }
     void select(const std::string& screenName) {
