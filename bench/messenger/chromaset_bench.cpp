@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 #include <QApplication>
@@ -41,6 +43,11 @@ public:
     ~ScratchPrefix() {
         std::error_code ignored;
         fs::remove_all(root_, ignored);
+    }
+
+    // Replaces the user.reg by these bytes.
+    void putUser(const std::string& bytes) const {
+        std::ofstream(root_ / "prefix" / "user.reg", std::ios::binary | std::ios::trunc) << bytes;
     }
 
     std::unique_ptr<platform::WineRegistryStore> store;
@@ -94,6 +101,49 @@ void BM_CheckedColourSave(benchmark::State& state) {
         state.SkipWithError("a save did not read back");
 }
 BENCHMARK(BM_CheckedColourSave)->Unit(benchmark::kMillisecond);
+
+// The head of a file Wine wrote, then one "IM" key for each of `count`
+// screen names, with the five settings.
+std::string manyScreenNames(int count) {
+    std::ifstream in(fs::path(TINTORA_WINE_FIXTURES) / "aim-users.user.reg", std::ios::binary);
+    std::ostringstream file;
+    file << in.rdbuf();
+    std::string text = file.str();
+    text = text.substr(0, text.find("\n["));
+    for (int i = 0; i < count; ++i) {
+        text +=
+            "\n\n[Software\\\\America Online\\\\AOL Instant Messenger (TM)\\\\CurrentVersion"
+            "\\\\Users\\\\Screen Name " +
+            std::to_string(i) +
+            "\\\\IM] 1797899694\n#time=1dd91ac4388b872\n\"FontColor\"=dword:00000000\n"
+            "\"FontFace\"=\"Arial\"\n\"FontSize\"=dword:0000000a\n\"FontStyle\"=dword:00000000\n"
+            "\"WindowColor\"=dword:00ffffff";
+    }
+    return text + "\n";
+}
+
+// From the window's load to its filled list of screen names: the file read,
+// the names listed, cut and put into the list, the list laid out and shown.
+void BM_FillScreenNames(benchmark::State& state) {
+    ScratchPrefix prefix("aim-users.user.reg");
+    prefix.putUser(manyScreenNames(static_cast<int>(state.range(0))));
+    Dialogs dialogs;
+    for (auto _ : state) {
+        FrmAim form(*prefix.store, dialogs.colour, dialogs.font, dialogs.messages);
+        form.show();
+        QApplication::processEvents();
+        if (form.List1->count() != state.range(0))
+            state.SkipWithError("the list is not filled");
+    }
+}
+BENCHMARK(BM_FillScreenNames)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tintora
