@@ -12,6 +12,7 @@
 #include "support/scripted_message_box.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -124,14 +125,18 @@ std::string manyScreenNames(int count) {
 
 // From the window's load to its filled list of screen names: the file read,
 // the names listed, cut and put into the list, the list laid out and shown.
+// Closing the window is not timed.
 void BM_FillScreenNames(benchmark::State& state) {
     ScratchPrefix prefix("aim-users.user.reg");
     prefix.putUser(manyScreenNames(static_cast<int>(state.range(0))));
     Dialogs dialogs;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         FrmAim form(*prefix.store, dialogs.colour, dialogs.font, dialogs.messages);
         form.show();
         QApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (form.List1->count() != state.range(0))
             state.SkipWithError("the list is not filled");
     }
@@ -142,7 +147,7 @@ BENCHMARK(BM_FillScreenNames)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

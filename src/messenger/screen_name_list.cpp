@@ -6,6 +6,9 @@ namespace tintora {
 
 ScreenNameList::ScreenNameList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A list box's rows are all one line of its font high; the view then need
+    // not measure every name to lay out a long list.
+    setUniformItemSizes(true);
     connect(this, &QListWidget::itemSelectionChanged, this, &ScreenNameList::click);
 }
 
