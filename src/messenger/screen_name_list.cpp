@@ -12,9 +12,22 @@ ScreenNameList::ScreenNameList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemSelectionChanged, this, &ScreenNameList::click);
 }
 
+namespace {
+
+// A name that is not valid UTF-8 (a lone surrogate, which Wine stores in a
+// name as any other code unit) shows with a replacement character; its item
+// keeps the name's bytes, so that it is handed back unchanged.
+constexpr int kNameBytes = Qt::UserRole;
+
+} // namespace
+
 std::string ScreenNameList::selectedText() const {
     const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
+    if (selected.isEmpty())
+        return {};
+    const QVariant bytes = selected.front()->data(kNameBytes);
+    return bytes.isValid() ? bytes.toByteArray().toStdString()
+                           : selected.front()->text().toStdString();
 }
 
 void ScreenNameList::insertItemsAt(int position, const std::vector<std::string>& texts) {
@@ -23,6 +36,11 @@ void ScreenNameList::insertItemsAt(int position, const std::vector<std::string>&
     for (const std::string& text : texts)
         items.append(QString::fromStdString(text));
     insertItems(position, items);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (items[static_cast<qsizetype>(i)].toStdString() != texts[i])
+            item(position + static_cast<int>(i))
+                ->setData(kNameBytes, QByteArray::fromStdString(texts[i]));
+    }
 }
 
 void ScreenNameList::mousePressEvent(QMouseEvent* event) {

@@ -226,6 +226,27 @@ TEST_F(FrmAimCommands, TypedFractionalSizesSaveRoundedToEven) {
     }
 }
 
+// Names that differ only in a lone surrogate, or in that and U+FFFD, show
+// alike but each loads and saves its own key.
+TEST_F(FrmAimCommands, NamesShownAlikeLoadAndSaveTheirOwnKeys) {
+    const std::string names[] = {platform::registry_names::nameToUtf8(u"\xd800"),
+                                 platform::registry_names::nameToUtf8(u"\xd801"), "\xEF\xBF\xBD"};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        putSettings(names[i], 0x100000 + static_cast<std::uint32_t>(i), 0, "Arial", 10, 0);
+    FrmAim& form = open();
+    ASSERT_EQ(form.List1->count(), 3);
+    // The list shows the names in the reverse of Wine's order, by code unit.
+    for (int row = 0; row < 3; ++row) {
+        form.List1->setCurrentRow(row);
+        const std::size_t name = 2 - static_cast<std::size_t>(row);
+        EXPECT_EQ(form.Text1->backColour(), 0x100000 + static_cast<int>(name)) << row;
+        form.cmdSwap->click();
+        form.cmdSave->click();
+        EXPECT_EQ(storedDword(names[name], kFontColorValue), 0x100000 + static_cast<int>(name));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(FrmAimCommands, SwapTwiceRestoresAndCancelChangesReloadsEverything) {
     putSettings("alice", 0x0000FF, 0xFF0000, "Arial", 10, 1);
     FrmAim& form = open();

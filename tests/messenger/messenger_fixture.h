@@ -4,6 +4,7 @@
 #include "messenger/preview_box.h"
 #include "messenger/screen_name_list.h"
 #include "messenger/user_settings.h"
+#include "platform/registry/registry_names.h"
 #include "support/scripted_colour_dialog.h"
 #include "support/scripted_font_dialog.h"
 #include "support/scripted_message_box.h"
@@ -29,13 +30,13 @@ inline std::string imKeyPath(const std::string& screenName) {
 // every UTF-16 unit from 0x80 up as "\x" and hex digits (four when a hex
 // digit follows, so that it is not read as part of the number).
 inline std::string fileKeyName(const std::string& name) {
-    const QString units = QString::fromStdString(name);
+    const std::u16string units = platform::registry_names::nameToUtf16(name);
     std::string out;
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i].unicode();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
         if (unit >= 0x80) {
-            const bool hexFollows = i + 1 < units.size() && units[i + 1].unicode() < 0x80 &&
-                                    std::isxdigit(static_cast<int>(units[i + 1].unicode()));
+            const bool hexFollows = i + 1 < units.size() && units[i + 1] < 0x80 &&
+                                    std::isxdigit(static_cast<int>(units[i + 1]));
             char hex[8];
             std::snprintf(hex, sizeof hex, hexFollows ? "\\x%04x" : "\\x%x", unit);
             out += hex;

@@ -11,7 +11,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 } // namespace
 
-std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& codePoint) {
+namespace {
+
+std::size_t decode(std::string_view text, std::size_t i, char32_t& codePoint, bool surrogates) {
     const auto byte = [&](std::size_t k) {
         return static_cast<unsigned char>(text[k]);
     };
@@ -40,14 +42,13 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& codePoint
         }
         value = (value << 6) | (byte(i + k) & 0x3F);
     }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    if (value < minimum || value > 0x10FFFF ||
+        (!surrogates && value >= 0xD800 && value <= 0xDFFF)) {
         return 0;
     }
     codePoint = value;
     return length;
 }
-
-namespace {
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -83,14 +84,12 @@ char16_t lowerUnit(char16_t unit) {
     return found != end && found->unit == unit ? found->lower : unit;
 }
 
-} // namespace
-
-std::u16string utf8ToUtf16(std::string_view text, InvalidUtf8 invalid) {
+std::u16string toUtf16(std::string_view text, InvalidUtf8 invalid, bool surrogates) {
     std::u16string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;
-        const std::size_t length = decodeUtf8(text, i, c);
+        const std::size_t length = decode(text, i, c, surrogates);
         if (length == 0) {
             if (invalid == InvalidUtf8::Replace) {
                 out += static_cast<char16_t>(kReplacement);
@@ -110,7 +109,7 @@ std::u16string utf8ToUtf16(std::string_view text, InvalidUtf8 invalid) {
     return out;
 }
 
-std::string utf16ToUtf8(std::u16string_view text) {
+std::string toUtf8(std::u16string_view text, bool surrogates) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -119,7 +118,7 @@ std::string utf16ToUtf8(std::u16string_view text) {
             text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
+        } else if (!surrogates && c >= 0xD800 && c <= 0xDFFF) {
             c = kReplacement;
         }
         appendUtf8(out, c);
@@ -127,8 +126,30 @@ std::string utf16ToUtf8(std::u16string_view text) {
     return out;
 }
 
+} // namespace
+
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& codePoint) {
+    return decode(text, i, codePoint, false);
+}
+
+std::u16string utf8ToUtf16(std::string_view text, InvalidUtf8 invalid) {
+    return toUtf16(text, invalid, false);
+}
+
+std::string utf16ToUtf8(std::u16string_view text) {
+    return toUtf8(text, false);
+}
+
+std::string nameToUtf8(std::u16string_view name) {
+    return toUtf8(name, true);
+}
+
+std::u16string nameToUtf16(std::string_view utf8Name) {
+    return toUtf16(utf8Name, InvalidUtf8::Replace, true);
+}
+
 std::u16string foldName(std::string_view utf8Name) {
-    std::u16string units = utf8ToUtf16(utf8Name);
+    std::u16string units = nameToUtf16(utf8Name);
     for (char16_t& unit : units) {
         unit = lowerUnit(unit);
     }

@@ -19,6 +19,13 @@ std::u16string utf8ToUtf16(std::string_view text, InvalidUtf8 invalid = InvalidU
 // A lone surrogate becomes U+FFFD.
 std::string utf16ToUtf8(std::u16string_view text);
 
+// Key and value names as the store hands them out: UTF-8, except that a lone
+// surrogate, which Wine stores in a name as any other code unit, is written
+// as the three bytes UTF-8 would give it if it allowed it. So each name Wine
+// tells apart keeps a spelling of its own.
+std::string nameToUtf8(std::u16string_view name);
+std::u16string nameToUtf16(std::string_view utf8Name);
+
 // A name in the form it is compared in: UTF-16, each code unit lower-cased.
 std::u16string foldName(std::string_view utf8Name);
 

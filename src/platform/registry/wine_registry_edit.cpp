@@ -47,7 +47,7 @@ std::string escapedKeyPath(const std::vector<std::string>& components) {
         if (i > 0) {
             path += "\\\\";
         }
-        path += text::escape(registry_names::utf8ToUtf16(components[i]), text::EscapeFor::KeyName);
+        path += text::escape(registry_names::nameToUtf16(components[i]), text::EscapeFor::KeyName);
     }
     return path;
 }
@@ -151,7 +151,7 @@ std::string formatWineValue(std::string_view name, std::uint32_t valueType,
     std::string out =
         name.empty()
             ? std::string("@=")
-            : "\"" + text::escape(registry_names::utf8ToUtf16(name), text::EscapeFor::ValueText) +
+            : "\"" + text::escape(registry_names::nameToUtf16(name), text::EscapeFor::ValueText) +
                   "\"=";
     const bool terminatedString = data.size() >= 2 && data.size() % 2 == 0 &&
                                   data[data.size() - 1] == std::byte{0} &&

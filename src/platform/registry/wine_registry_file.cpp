@@ -120,7 +120,7 @@ private:
             }
             if (to > from) {
                 components.push_back(
-                    registry_names::utf16ToUtf8(std::u16string_view(path).substr(from, to - from)));
+                    registry_names::nameToUtf8(std::u16string_view(path).substr(from, to - from)));
             }
             from = to + 1;
         }
@@ -178,7 +178,7 @@ private:
         pos = skipBlanks(line, pos + 1);
 
         const std::size_t firstLine = index_;
-        RegistryValue& value = key_->value(registry_names::utf16ToUtf8(name));
+        RegistryValue& value = key_->value(registry_names::nameToUtf8(name));
         std::uint32_t valueType = type::None;
         std::vector<std::byte> data;
         if (!parseData(line, pos, valueType, data)) {

@@ -187,5 +187,47 @@ TEST(WineNames, EachScreenNameIsItsOwnKey) {
     }
 }
 
+// Wine stores a lone surrogate in a name as any other code unit: names that
+// differ only there keep keys of their own, apart from U+FFFD too, listed in
+// Wine's order, and a write through each goes into its own key and leaves the
+// names in the file as Wine wrote them.
+TEST(WineNames, LoneSurrogatesKeepNamesOfTheirOwn) {
+    const std::string users =
+        "Software\\\\America Online\\\\AOL Instant Messenger (TM)\\\\CurrentVersion\\\\Users\\\\";
+    const char* const inFile[] = {"a\\xdc00z", "\\xd800", "\\xd801", "\\xfffd"};
+    const std::u16string names[] = {u"a\xdc00z", u"\xd800", u"\xd801", u"\xfffd"};
+    std::string file = fixture("aim-users.user.reg");
+    file = file.substr(0, file.find("\n["));
+    for (const char* name : inFile)
+        file += "\n\n[" + users + name + "\\\\IM] 1797899694\n\"FontSize\"=dword:00000009";
+    ScratchPrefix scratch;
+    scratch.putUser(file + "\n");
+
+    const std::vector<std::string> listed = subKeys(*scratch.store(), kUsers);
+    ASSERT_EQ(listed.size(), std::size(names));
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i], registry_names::nameToUtf8(names[i])) << i;
+        const auto store = scratch.store();
+        RegistryKey key = 0;
+        ASSERT_EQ(store->openKey(registry_root::CurrentUser, kUsers + "\\" + listed[i] + "\\IM",
+                                 registry_access::Write, key),
+                  0);
+        const std::uint32_t size = 20 + static_cast<std::uint32_t>(i);
+        EXPECT_EQ(store->setValue(key, "FontSize", registry_type::Dword,
+                                  reinterpret_cast<const std::byte*>(&size), 4),
+                  0);
+        store->closeKey(key);
+    }
+    const std::string written = scratch.user();
+    for (std::size_t i = 0; i < std::size(inFile); ++i) {
+        const std::string block = "[" + users + inFile[i] + "\\\\IM]";
+        const std::size_t at = written.find(block);
+        ASSERT_NE(at, std::string::npos) << block;
+        char value[32];
+        std::snprintf(value, sizeof value, "\"FontSize\"=dword:%08x", 20 + static_cast<int>(i));
+        EXPECT_EQ(written.find(value, at), written.find("\"FontSize\"", at)) << block;
+    }
+}
+
 } // namespace
 } // namespace tintora::platform
