@@ -6,6 +6,7 @@
 # name's own key; and Wine then reads every value as it was, except the two
 # colours of each name. Skipped (77) where Wine is not installed.
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/messenger.sh"
 
 if ! command -v wine >/dev/null || ! command -v wineserver >/dev/null; then
     echo "Wine is not installed: skipped"
@@ -64,25 +65,14 @@ names_with_colours() {
 mapfile -t wine_order < <(names_with_colours "$work/before.txt")
 [[ ${#wine_order[@]} -ge 20 ]] || fail "Wine lists ${#wine_order[@]} screen names"
 
-start_app --messenger
+open_messenger
 trap 'stop_app_and_check; cleanup' EXIT
-window=$(wait_for_window Chromaset)
-sleep 0.3
-
-info=$(xwininfo -id "$window")
-origin_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-origin_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-pixels() {
-    import -window root -crop "$3x$4+$(($1 + origin_x))+$(($2 + origin_y))" +repage \
-        -depth 8 txt:- | sed -n 's/.* \(#[0-9A-F]\{6\}\).*/\1/p'
-}
-background() { pixels 222 135 4 4 | sort | uniq -c | sort -rn | head -n1 | awk '{print $2}'; }
 # shown HEX: the screen colour of a long colour value (red in its low byte).
 shown() { printf '#%s%s%s' "${1:6:2}" "${1:4:2}" "${1:2:2}" | tr a-f A-F; }
 wait_background() {
     local back=""
     for _ in $(seq 60); do
-        back=$(background)
+        back=$(preview_background)
         [[ "$back" == "$1" ]] && return 0
         sleep 0.05
     done

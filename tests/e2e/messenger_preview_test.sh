@@ -5,6 +5,7 @@
 # With the argument "home", $WINEPREFIX is unset and the prefix is ~/.wine of
 # a scratch home folder.
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/messenger.sh"
 
 work=$(mktemp -d)
 trap 'kill "${APP_PID:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -21,22 +22,8 @@ cp "$TINTORA_SOURCE/tests/data/wine/after-reg-add.user.reg" "$prefix/user.reg"
 chmod u+w "$prefix/user.reg"
 cp "$prefix/user.reg" "$work/before.reg"
 
-start_app --messenger
+open_messenger
 trap 'kill "$APP_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
-window=$(wait_for_window Chromaset)
-sleep 0.3
-
-# The client area's origin on the screen (xdotool's geometry is off by the
-# frame under a reparenting window manager; xwininfo's absolute place is not).
-info=$(xwininfo -id "$window")
-origin_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-origin_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-
-# pixels X Y W H: the screen's pixels in that rectangle, one "#RRGGBB" a line.
-pixels() {
-    import -window root -crop "$3x$4+$(($1 + origin_x))+$(($2 + origin_y))" +repage \
-        -depth 8 txt:- | sed -n 's/.* \(#[0-9A-F]\{6\}\).*/\1/p'
-}
 
 # The list (client 8,24) shows alice, Bob Smith, Zoe... in reverse: Bob Smith
 # is its second row. Rows are one line of the window's 8.25 point font.
@@ -45,9 +32,8 @@ xdotool mousemove "$((origin_x + 40))" "$((origin_y + 24 + 2 + row_height + row_
 
 # Bob Smith keeps WindowColor 0x00C0FFEE and FontColor 0x00800000: red in the
 # low byte, so the background is #EEFFC0 and the text #000080.
-background() { pixels 222 135 4 4 | sort | uniq -c | sort -rn | head -n1 | awk '{print $2}'; }
 for _ in $(seq 40); do
-    back=$(background)
+    back=$(preview_background)
     [[ "$back" == "#EEFFC0" ]] && break
     sleep 0.05
 done

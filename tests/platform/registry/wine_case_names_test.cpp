@@ -147,6 +147,18 @@ TEST(WineNames, KeysAsWineWroteThem) {
     }
 }
 
+// Writes a screen name's "FontSize" through a store of its own, as a save does.
+std::int32_t writeFontSize(RegistryStore& store, const std::string& name, std::uint32_t size) {
+    RegistryKey key = 0;
+    if (const std::int32_t status = store.openKey(
+            registry_root::CurrentUser, kUsers + "\\" + name + "\\IM", registry_access::Write, key))
+        return status;
+    const std::int32_t status = store.setValue(key, "FontSize", registry_type::Dword,
+                                               reinterpret_cast<const std::byte*>(&size), 4);
+    store.closeKey(key);
+    return status;
+}
+
 // Screen names that only Wine's table tells apart are listed one by one, and
 // a write through each name goes into that name's key alone.
 TEST(WineNames, EachScreenNameIsItsOwnKey) {
@@ -161,16 +173,8 @@ TEST(WineNames, EachScreenNameIsItsOwnKey) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto store = scratch.store();
-        RegistryKey key = 0;
-        ASSERT_EQ(store->openKey(registry_root::CurrentUser, kUsers + "\\" + names[i] + "\\IM",
-                                 registry_access::Write, key),
+        EXPECT_EQ(writeFontSize(*scratch.store(), names[i], 100 + static_cast<std::uint32_t>(i)),
                   0);
-        const std::uint32_t size = 100 + static_cast<std::uint32_t>(i);
-        EXPECT_EQ(store->setValue(key, "FontSize", registry_type::Dword,
-                                  reinterpret_cast<const std::byte*>(&size), 4),
-                  0);
-        store->closeKey(key);
     }
     const auto reader = scratch.store();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -207,16 +211,8 @@ TEST(WineNames, LoneSurrogatesKeepNamesOfTheirOwn) {
     ASSERT_EQ(listed.size(), std::size(names));
     for (std::size_t i = 0; i < listed.size(); ++i) {
         EXPECT_EQ(listed[i], registry_names::nameToUtf8(names[i])) << i;
-        const auto store = scratch.store();
-        RegistryKey key = 0;
-        ASSERT_EQ(store->openKey(registry_root::CurrentUser, kUsers + "\\" + listed[i] + "\\IM",
-                                 registry_access::Write, key),
+        EXPECT_EQ(writeFontSize(*scratch.store(), listed[i], 20 + static_cast<std::uint32_t>(i)),
                   0);
-        const std::uint32_t size = 20 + static_cast<std::uint32_t>(i);
-        EXPECT_EQ(store->setValue(key, "FontSize", registry_type::Dword,
-                                  reinterpret_cast<const std::byte*>(&size), 4),
-                  0);
-        store->closeKey(key);
     }
     const std::string written = scratch.user();
     for (std::size_t i = 0; i < std::size(inFile); ++i) {
