@@ -9,10 +9,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-} // namespace
-
-namespace {
-
 std::size_t decode(std::string_view text, std::size_t i, char32_t& codePoint, bool surrogates) {
     const auto byte = [&](std::size_t k) {
         return static_cast<unsigned char>(text[k]);
