@@ -8,14 +8,15 @@ which order it lists them:
 1. It makes a scratch prefix (`wineboot -i`).
 2. It writes one .reg file holding, below one parent key, one key for every
    UTF-16 code unit that a key name can hold (each key carries a value naming
-   its unit), one key for both cases of every supplementary character that has
-   a case mapping, and the messenger's screen names that differ only by case.
+   its unit), one value for every code unit in a key of their own, one key for
+   both cases of every supplementary character that has a case mapping, and
+   the messenger's screen names that differ only by case.
 3. It imports that file at once with `wine regedit /S` and lets the server save.
 4. It reads the saved user.reg back: a key holding the values of several units
    is a set of names Wine merged; the order of the keys is Wine's order.
 5. It derives each code unit's lower-case form from that, checks that the
-   derived table orders every key exactly as Wine did, and compares it with the
-   committed table.
+   derived table orders every key exactly as Wine did and merges and orders
+   the value names as Wine did too, and compares it with the committed table.
 
 Usage (needs wine, wine64 and python3; takes about a minute):
   scripts/wine-case-experiment.py          check the committed table and fixture
@@ -40,6 +41,7 @@ FIXTURE = REPO / "tests/data/wine/case-names.user.reg"
 
 PROBE = "Software\\Tintora Case Probe"
 UNITS = PROBE + "\\Units"
+VALUES = PROBE + "\\Values"
 WIDE = PROBE + "\\Wide"
 USERS = ("Software\\America Online\\AOL Instant Messenger (TM)"
          "\\CurrentVersion\\Users")
@@ -64,6 +66,11 @@ def key_units():
     """The code units a key name can hold in a .reg file line."""
     # NUL ends the name, CR and LF end the line, a backslash separates keys.
     return [u for u in range(1, 0x10000) if u not in (0x0A, 0x0D, 0x5C)]
+
+
+def value_units():
+    """The code units a value name can hold in a .reg file line."""
+    return [u for u in range(1, 0x10000) if u not in (0x0A, 0x0D)]
 
 
 def supplementary_pairs():
@@ -97,6 +104,13 @@ def build_reg_file():
         lines.append(f"[HKEY_CURRENT_USER\\{UNITS}\\{unit_string(u)}]")
         lines.append(f'"u{u:04x}"=dword:{u:08x}')
         lines.append("")
+    # Value names: one value for every code unit, holding that unit. Where
+    # Wine merges two names, the first spelling stays with the later data.
+    lines.append(f"[HKEY_CURRENT_USER\\{VALUES}]")
+    for u in value_units():
+        name = unit_string(u).replace("\\", "\\\\").replace('"', '\\"')
+        lines.append(f'"{name}"=dword:{u:08x}')
+    lines.append("")
     for c, other in supplementary_pairs():
         lines.append(f"[HKEY_CURRENT_USER\\{WIDE}\\{chr(c)}]")
         lines.append(f'"c{c:05x}"=dword:{other:08x}')
@@ -214,6 +228,49 @@ def read_probe(user_reg):
     return keys
 
 
+def read_values(user_reg):
+    """Wine's values of the value probe: (name as code units, data), in order."""
+    out = []
+    for raw_path, lines in blocks(user_reg):
+        path = split_path(unescape(raw_path))
+        if path != [units_of("Software"), units_of("Tintora Case Probe"),
+                    units_of("Values")]:
+            continue
+        for line in lines[1:]:
+            if not line.startswith(b'"'):
+                continue
+            end = 1
+            while line[end:end + 1] != b'"':
+                end += 2 if line[end:end + 1] == b"\\" else 1
+            data = re.match(rb'=dword:([0-9a-f]{8})$', line[end + 1:])
+            if data:
+                out.append((unescape(line[1:end]), int(data.group(1), 16)))
+    return out
+
+
+def check_values(values, lower):
+    """Whether the key names' table merges and orders the value names as Wine did."""
+    problems = []
+    previous = -1
+    for name, data in values:
+        if len(name) != 1:
+            problems.append(f"value name of {len(name)} units")
+            continue
+        unit = name[0]
+        if lower.get(unit, unit) != lower.get(data, data):
+            problems.append(f"U+{unit:04X} holds U+{data:04X}'s data")
+        if lower.get(unit, unit) <= previous:
+            problems.append(f"U+{unit:04X} out of order")
+        previous = lower.get(unit, unit)
+    merged = sum(1 for name, data in values if name != [data])
+    pairs = sum(1 for u, t in lower.items() if u != t and u in value_units())
+    if merged != pairs:
+        problems.append(f"{merged} value names merged where the key table joins {pairs}")
+    if len(values) + merged != len(value_units()):
+        problems.append(f"{len(value_units()) - len(values) - merged} value names not stored")
+    return problems
+
+
 def derive_table(keys):
     """Each unit's lower-case form, from the sets Wine merged."""
     units = [k for k in keys if k[0] == "Units"]
@@ -308,6 +365,9 @@ def fixture_bytes(user_reg, interesting):
     kept.append(head + b"\n")
     for raw_path, lines in blocks(user_reg):
         path = split_path(unescape(raw_path))
+        if path == [units_of("Software"), units_of("Tintora Case Probe"),
+                    units_of("Values")]:
+            continue
         if len(path) == 4 and path[:3] == [units_of("Software"),
                                            units_of("Tintora Case Probe"),
                                            units_of("Units")]:
@@ -343,6 +403,7 @@ def main():
     missing = [u for u in key_units() if u not in stored]
     order_problems = check_order(keys, lower)
     wide_count, wide_merged = wide_merges(keys)
+    value_problems = check_values(read_values(user_reg), lower)
 
     folded = {u: t for u, t in lower.items() if u != t}
     glibc = c_library_lower()
@@ -364,8 +425,13 @@ def main():
           f"{len(differ)} units' sets differently")
     print(f"  supplementary characters: {len(wide_merged)} of {wide_count} "
           f"keys merged with their other case")
+    print(f"  value names: all {len(value_units())} stored, merged and ordered "
+          + ("by the same table" if not value_problems else
+             f"otherwise ({len(value_problems)}: {value_problems[:3]})"))
     if order_problems:
         print(f"  the derived table misorders {len(order_problems)} keys")
+        return 1
+    if value_problems:
         return 1
 
     unicode = {u: ord(chr(u).lower()) for u in universe
