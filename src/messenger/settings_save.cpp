@@ -78,9 +78,13 @@ std::string reasonFor(std::string_view screenName, std::int32_t failure) {
     case status::NotFound:
         return "The messenger has no \"IM\" settings key for this screen name, and Chromaset "
                "does not create one.";
-    case status::LockViolation:
+    case status::SharingViolation:
         return "Wine is running on this registry and would overwrite the change. Close the "
                "messenger, stop Wine (wineserver -k) and save again.";
+    case status::LockViolation:
+        return "Another program is saving into this registry; save again in a moment.";
+    case status::Busy:
+        return "Another program kept changing the registry file while it was saved.";
     case status::AccessDenied:
         return "The registry file may not be written.";
     case status::BadDatabase:

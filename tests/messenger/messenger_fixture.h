@@ -122,7 +122,7 @@ protected:
         if (status != 0)
             return std::nullopt;
         data.resize(size);
-        return platform::RegistryValue{std::string(valueName), type, data, std::nullopt};
+        return platform::RegistryValue{std::string(valueName), type, data, std::nullopt, {}};
     }
     std::optional<std::int32_t> storedDword(const std::string& screenName,
                                             std::string_view valueName) {

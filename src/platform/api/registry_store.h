@@ -26,11 +26,15 @@ inline constexpr std::int32_t Success = 0;
 inline constexpr std::int32_t NotFound = 2;
 inline constexpr std::int32_t AccessDenied = 5;
 inline constexpr std::int32_t InvalidHandle = 6;
-// The store's file is held by another program that would overwrite the edit.
+// The store's file is held by a running Wine server, which would overwrite the edit.
+inline constexpr std::int32_t SharingViolation = 32;
+// Another writer of the store's files kept them for longer than a write waits.
 inline constexpr std::int32_t LockViolation = 33;
 inline constexpr std::int32_t InvalidParameter = 87;
 inline constexpr std::int32_t MoreData = 234;
 inline constexpr std::int32_t NoMoreItems = 259;
+// The store's file kept changing under the write, which gave up.
+inline constexpr std::int32_t Busy = 170;
 // The store's file is not one the registry would load; it is left as it is.
 inline constexpr std::int32_t BadDatabase = 1009;
 // The store's file could not be read or written.

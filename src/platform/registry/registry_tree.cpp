@@ -58,7 +58,7 @@ RegistryValue& RegistryTreeKey::value(std::string_view name) {
         return *existing;
     }
     valueIndex_.emplace(foldName(name), values_.size());
-    values_.push_back(RegistryValue{std::string(name), 0, {}, std::nullopt});
+    values_.push_back(RegistryValue{std::string(name), 0, {}, std::nullopt, {}});
     return values_.back();
 }
 

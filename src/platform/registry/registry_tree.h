@@ -33,6 +33,9 @@ struct RegistryValue {
     std::uint32_t type = 0;
     std::vector<std::byte> data; // as the store hands it out: strings in UTF-8
     std::optional<FileSpan> span;
+    // Earlier lines of the file that Wine reads as this value too, before the
+    // one that wins; a write takes them out.
+    std::vector<FileSpan> earlierSpans;
 };
 
 // A key and everything below it. Sub-keys are kept in the order the registry

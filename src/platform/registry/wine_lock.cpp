@@ -1,12 +1,13 @@
 #include "platform/registry/wine_lock.h"
 
 #include "platform/api/hex_digit.h"
+#include "platform/registry/atomic_file.h"
+#include "platform/registry/wine_server_folders.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
@@ -25,15 +26,14 @@ struct flock firstByte(short type) {
 }
 
 // The name Debian's Wine keeps in the prefix's "wineserver" file, when it is
-// a plain name (anything that would lead elsewhere is ignored).
+// a plain name (anything that would lead elsewhere is ignored). Only a
+// regular file is read, without waiting and no further than a name goes, so
+// that a pipe or a device put there can neither hang nor flood the write.
 std::optional<std::string> debianServerDirName(const std::filesystem::path& prefix) {
-    std::ifstream in(prefix / "wineserver", std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string name;
-    std::getline(in, name, '\n');
-    if (name.empty() || name.size() > 255 || name == "." || name == ".." ||
+    constexpr std::size_t kLongestName = 255;
+    std::string name = readFileHead(prefix / "wineserver", kLongestName + 1);
+    name = name.substr(0, name.find('\n'));
+    if (name.empty() || name.size() > kLongestName || name == "." || name == ".." ||
         name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
         return std::nullopt;
     }
@@ -55,8 +55,13 @@ std::vector<std::filesystem::path> lockCandidates(const std::filesystem::path& p
     }
     if (const auto name = debianServerDirName(prefix)) {
         for (const auto& tempDir : places.tempDirs) {
-            candidates.push_back(tempDir / *name / serverDir / "lock");
+            // Wine works in the prefix folder, so a relative TMPDIR starts there.
+            const auto base = tempDir.is_relative() ? prefix / tempDir : tempDir;
+            candidates.push_back(base / *name / serverDir / "lock");
         }
+    }
+    for (const auto& folder : serverFoldersInUse(serverDir)) {
+        candidates.push_back(folder / "lock");
     }
     return candidates;
 }

@@ -8,7 +8,11 @@ namespace tintora::platform {
 // Where a Wine server keeps the lock of a prefix: a directory
 // "server-<device>-<inode>" of the prefix, holding the file "lock", below one
 // of the server roots; Debian's Wine may put it instead below a temporary
-// folder, in a directory whose name the prefix's file "wineserver" holds.
+// folder ($TMPDIR as the server found it, relative to the prefix), in a
+// directory whose name the prefix's file "wineserver" holds. Besides these
+// places, the working folder of every process of the user that bears the
+// prefix's server folder name is looked at: that is where a running server
+// works, whatever TMPDIR it was started with.
 struct WineLockPlaces {
     std::vector<std::filesystem::path> serverRoots;
     std::vector<std::filesystem::path> tempDirs;

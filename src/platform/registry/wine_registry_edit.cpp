@@ -213,6 +213,12 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
         for (std::size_t k = 1; k < span.lineCount; ++k) {
             edits.remove(span.firstLine + k);
         }
+        // No other line may be read as the value, or one could outlive the write.
+        for (const FileSpan& earlier : existing->earlierSpans) {
+            for (std::size_t k = 0; k < earlier.lineCount; ++k) {
+                edits.remove(earlier.firstLine + k);
+            }
+        }
     } else if (!key->blocks.empty()) {
         const KeyBlock& block = key->blocks.front();
         touchBlock(file, block, time, edits);

@@ -4,8 +4,7 @@
 #include "platform/api/registry_store.h"
 #include "platform/registry/registry_names.h"
 #include "platform/registry/wine_registry_text_p.h"
-
-#include <cstdlib>
+#include "platform/registry/wine_text_scan.h"
 
 namespace tintora::platform {
 namespace {
@@ -13,16 +12,13 @@ namespace {
 namespace text = wine_registry_text;
 namespace type = registry_type;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+using wine_text_scan::readHexNumber;
+using wine_text_scan::skipBlanks;
 
-std::size_t skipBlanks(std::string_view s, std::size_t i) {
-    while (i < s.size() && isBlank(s[i])) {
-        ++i;
-    }
-    return i;
-}
+// Wine refuses a key whose name, or any part of its path, is longer than this
+// (in UTF-16 units), and does not create a value whose name is.
+constexpr std::size_t kLongestKeyName = 256;
+constexpr std::size_t kLongestValueName = 16383;
 
 std::vector<FileLine> splitLines(std::string_view bytes) {
     std::vector<FileLine> lines;
@@ -111,7 +107,7 @@ private:
             key_ = nullptr; // a malformed key: its values are dropped
             return;
         }
-        std::vector<std::string> components;
+        std::vector<std::u16string_view> components;
         std::size_t from = 0;
         while (from <= path.size()) {
             std::size_t to = path.find(u'\\', from);
@@ -119,8 +115,7 @@ private:
                 to = path.size();
             }
             if (to > from) {
-                components.push_back(
-                    registry_names::nameToUtf8(std::u16string_view(path).substr(from, to - from)));
+                components.push_back(std::u16string_view(path).substr(from, to - from));
             }
             from = to + 1;
         }
@@ -129,8 +124,14 @@ private:
             return;
         }
         RegistryTreeKey* key = &file_.root;
-        for (const std::string& component : components) {
-            key = &key->subKey(component);
+        for (const std::u16string_view component : components) {
+            if (component.size() > kLongestKeyName) {
+                // Wine has made the keys above it, and drops this one with
+                // its values; its lines stay as they are.
+                key_ = nullptr;
+                return;
+            }
+            key = &key->subKey(registry_names::nameToUtf8(component));
         }
         key_ = key;
         key_->blocks.push_back(KeyBlock{index_, *end, std::nullopt, index_});
@@ -166,7 +167,7 @@ private:
             pos = start + 1;
         } else {
             const auto end = text::unescape(line, start + 1, '"', name);
-            if (!end) {
+            if (!end || name.size() > kLongestValueName) {
                 return;
             }
             pos = *end;
@@ -188,6 +189,9 @@ private:
         }
         value.type = valueType;
         value.data = storeDataFromFileData(valueType, data);
+        if (value.span) {
+            value.earlierSpans.push_back(*value.span); // the later line wins
+        }
         value.span = FileSpan{firstLine, index_ - firstLine + 1, block_};
         key_->blocks[block_].lastLine = index_;
     }
@@ -212,9 +216,7 @@ private:
         }
         if (startsWith("dword:")) {
             // Read as strtoul reads it, never checked, cut to 32 bits.
-            const std::string digits(rest.substr(6));
-            const auto number =
-                static_cast<std::uint32_t>(std::strtoul(digits.c_str(), nullptr, 16));
+            const auto number = static_cast<std::uint32_t>(readHexNumber(line, pos + 6).value);
             valueType = type::Dword;
             for (int shift = 0; shift < 32; shift += 8) {
                 data.push_back(static_cast<std::byte>((number >> shift) & 0xFF));
@@ -226,18 +228,14 @@ private:
             return parseHex(line, pos + 4, data);
         }
         if (startsWith("hex(")) {
-            std::size_t i = pos + 4;
-            std::uint64_t number = 0;
-            const std::size_t digitsStart = i;
-            while (i < line.size() && hexDigitValue(line[i]) >= 0 && i - digitsStart < 8) {
-                number = number * 16 + static_cast<std::uint64_t>(hexDigitValue(line[i]));
-                ++i;
-            }
-            if (i == digitsStart || line.substr(i, 2) != "):") {
+            // The type as strtoul reads it, cut to 32 bits; with no digits at
+            // all, "hex():" is type 0.
+            const auto number = readHexNumber(line, pos + 4);
+            if (line.substr(number.end, 2) != "):") {
                 return false;
             }
-            valueType = static_cast<std::uint32_t>(number);
-            return parseHex(line, i + 2, data);
+            valueType = static_cast<std::uint32_t>(number.value);
+            return parseHex(line, number.end + 2, data);
         }
         return false;
     }
@@ -259,15 +257,13 @@ private:
     bool parseHex(std::string_view line, std::size_t pos, std::vector<std::byte>& data) {
         while (true) {
             while (pos < line.size() && hexDigitValue(line[pos]) >= 0) {
-                unsigned number = 0;
-                while (pos < line.size() && hexDigitValue(line[pos]) >= 0) {
-                    number = number * 16 + static_cast<unsigned>(hexDigitValue(line[pos]));
-                    if (number > 0xFF) {
-                        return false;
-                    }
-                    ++pos;
+                // Each item as strtoul reads it: "0x12" is one byte.
+                const auto number = readHexNumber(line, pos);
+                if (number.value > 0xFF) {
+                    return false;
                 }
-                data.push_back(static_cast<std::byte>(number));
+                pos = number.end;
+                data.push_back(static_cast<std::byte>(number.value));
                 pos = skipBlanks(line, pos);
                 if (pos < line.size() && line[pos] == ',') {
                     pos = skipBlanks(line, pos + 1);

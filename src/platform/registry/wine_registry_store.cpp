@@ -1,5 +1,7 @@
 #include "platform/registry/wine_registry_store.h"
 
+#include "platform/registry/prefix_write_lock.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <pwd.h>
@@ -122,23 +124,41 @@ std::int32_t WineRegistryStore::storeValue(const KeyPlace& place, std::string_vi
     if (branch == nullptr) {
         return status::NotFound;
     }
+    const std::int32_t result = replaceWithValue(*branch, place, valueName, type, data);
+    if (result == status::Success) {
+        // Read back once the locks are given back, so that no other writer
+        // waits for it.
+        readInto(*branch, branch->file);
+    }
+    return result;
+}
+
+std::int32_t WineRegistryStore::replaceWithValue(Branch& branch, const KeyPlace& place,
+                                                 std::string_view valueName, std::uint32_t type,
+                                                 const std::vector<std::byte>& data) {
+    // From the read to the rename no other writer of this program may replace
+    // the file, or one of the two would build on the version the other replaces.
+    const PrefixWriteLock writers(paths_.prefix);
+    if (!writers.acquired()) {
+        return status::LockViolation;
+    }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const WineServerGuard guard(paths_.prefix, lockPlaces_);
         if (!guard.acquired()) {
-            return status::LockViolation;
+            return status::SharingViolation;
         }
-        const auto target = realFile(branch->file);
+        const auto target = realFile(branch.file);
         if (!target) {
             return status::NotFound;
         }
         // Always from the file as it is now, never from what an earlier read saw.
         FileIdentity readIdentity;
-        if (const std::int32_t result = readInto(*branch, *target, &readIdentity);
+        if (const std::int32_t result = readInto(branch, *target, &readIdentity);
             result != status::Success) {
             return result;
         }
         const auto edited =
-            withValueSet(*branch->document, place.components, valueName, type, data, clock_());
+            withValueSet(*branch.document, place.components, valueName, type, data, clock_());
         if (!edited) {
             return status::KeyDeleted;
         }
@@ -153,21 +173,20 @@ std::int32_t WineRegistryStore::storeValue(const KeyPlace& place, std::string_vi
             std::string now;
             FileIdentity nowIdentity;
             return readRegularFile(*target, kMaxFileSize, now, nowIdentity) == ReadOutcome::Read &&
-                   nowIdentity == readIdentity && now == branch->document->bytes;
+                   nowIdentity == readIdentity && now == branch.document->bytes;
         });
         if (outcome == ReplaceOutcome::Failed) {
             return status::IoFailed;
         }
         if (outcome == ReplaceOutcome::Replaced) {
-            readInto(*branch, branch->file);
             return status::Success;
         }
         if (serverStarted) {
-            return status::LockViolation;
+            return status::SharingViolation;
         }
         // Someone else changed the file meanwhile: start again from their version.
     }
-    return status::LockViolation;
+    return status::Busy;
 }
 
 std::filesystem::path userWinePrefix() {

@@ -27,8 +27,10 @@ struct WineRegistryPaths {
 // Wine itself reads and writes them. Other roots are not found. A file is read
 // again whenever it changed on disk. A write changes only the value's line and
 // its key's time, replaces the file atomically, and is refused (with the file
-// left as it was) while a Wine server holds the prefix, or when Wine would
-// reject the file.
+// left as it was) while a Wine server holds the prefix (SharingViolation),
+// while another writer of this program keeps the prefix for longer than
+// PrefixWriteLock waits (LockViolation), when the file keeps changing under
+// the write (Busy), or when Wine would reject the file.
 class WineRegistryStore : public TreeRegistryStore {
 public:
     using Clock = std::function<FileTime()>;
@@ -60,6 +62,10 @@ private:
     // Reads the file into the branch: its status, and its document when read.
     std::int32_t readInto(Branch& branch, const std::filesystem::path& file,
                           FileIdentity* identity = nullptr);
+    // Replaces the branch's file with one that has the value set, holding the
+    // writers' lock and keeping Wine out from the read to the rename.
+    std::int32_t replaceWithValue(Branch& branch, const KeyPlace& place, std::string_view valueName,
+                                  std::uint32_t type, const std::vector<std::byte>& data);
 
     WineRegistryPaths paths_;
     WineLockPlaces lockPlaces_;

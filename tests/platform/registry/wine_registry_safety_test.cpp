@@ -272,7 +272,7 @@ TEST(WineRegistrySafety, ARunningWineServerStopsTheWrite) {
         {
             LockHolder server(lockFile);
             ASSERT_TRUE(server.held());
-            EXPECT_EQ(writeFontSize(*store, 20), registry_status::LockViolation);
+            EXPECT_EQ(writeFontSize(*store, 20), registry_status::SharingViolation);
             EXPECT_EQ(scratch.user(), original);
             EXPECT_EQ(readFontSize(*store), 10u);
         }
@@ -335,7 +335,7 @@ TEST(WineRegistrySafety, AServerStartingDuringTheWriteStopsIt) {
             server = std::make_unique<LockHolder>(lockFile);
             return ScratchPrefix::kClock;
         });
-        EXPECT_EQ(writeFontSize(*store, 20), registry_status::LockViolation);
+        EXPECT_EQ(writeFontSize(*store, 20), registry_status::SharingViolation);
         ASSERT_TRUE(server && server->held());
         EXPECT_EQ(scratch.user(), original);
         EXPECT_TRUE(temporaryFilesIn(scratch.prefix()).empty());

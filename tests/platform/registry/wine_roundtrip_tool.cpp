@@ -45,7 +45,7 @@ int write(platform::RegistryStore& store) {
         const std::int32_t status = setValue(store, path, name, type, bytes);
         if (status != 0) {
             std::fprintf(stderr, "writing %s failed with %d\n", name.c_str(), status);
-            return status == platform::registry_status::LockViolation ? 3 : 1;
+            return status == platform::registry_status::SharingViolation ? 3 : 1;
         }
     }
     return 0;

@@ -2,7 +2,7 @@
 // write builds on the file as the previous one left it, so nothing that was
 // reported written is lost, and a writer that cannot get its turn in time
 // fails without touching the file.
-#include "wine_scratch.h"
+#include "support/wine_scratch.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -66,8 +66,10 @@ pid_t startWriter(const ScratchPrefix& scratch, char who) {
         const auto store = scratch.store(WineRegistryStore::systemFileTime);
         int failures = 0;
         for (int i = 0; i < kWritesEach; ++i) {
-            if (writeNumber(*store, std::string(1, who) + std::to_string(i),
-                            static_cast<std::uint32_t>(i)) != 0) {
+            const std::int32_t status = writeNumber(*store, std::string(1, who) + std::to_string(i),
+                                                    static_cast<std::uint32_t>(i));
+            if (status != 0) {
+                std::fprintf(stderr, "write %d of %c failed with %d\n", i, who, status);
                 ++failures;
             }
         }

@@ -1,4 +1,4 @@
-#include "platform/wine_server_folders.h"
+#include "platform/registry/wine_server_folders.h"
 
 #include <algorithm>
 #include <climits>

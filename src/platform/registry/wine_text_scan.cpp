@@ -1,6 +1,6 @@
-#include "platform/wine_text_scan.h"
+#include "platform/registry/wine_text_scan.h"
 
-#include "platform/hex_digit.h"
+#include "platform/api/hex_digit.h"
 
 #include <limits>
 

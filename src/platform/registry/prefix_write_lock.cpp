@@ -1,4 +1,4 @@
-#include "platform/prefix_write_lock.h"
+#include "platform/registry/prefix_write_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,7 +32,9 @@ PrefixWriteLock::PrefixWriteLock(const std::filesystem::path& prefix,
         if (std::chrono::steady_clock::now() >= deadline) {
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // Another writer lets go only for the moment between two of its
+        // writes: look often, so as not to miss it.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
 
