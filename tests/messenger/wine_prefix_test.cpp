@@ -8,7 +8,11 @@
 #include "support/scripted_message_box.h"
 #include "support/wine_scratch.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tintora {
 namespace {
@@ -182,6 +186,82 @@ TEST_F(WinePrefixTest, ASaveThatWritesNothingSaysWhichSettingsAndWhy) {
     form.Command1->click();
     EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_NE(scratch.user().find("\"FontSize\"=dword:00000014"), std::string::npos);
+}
+
+TEST_F(WinePrefixTest, ASaveThatAnotherProgramStopsSaysWhy) {
+    struct Case {
+        std::string what;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"another writer holds the prefix",
+         "Another program is saving into this registry; save again in a moment."},
+        {"another program keeps rewriting the file",
+         "Another program kept changing the registry file while it was saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::testing::ScratchPrefix prefix;
+        prefix.putUser(fixture("aim-users.user.reg"));
+        int rewrites = 0;
+        const auto rewriting = prefix.store([&] {
+            // Each time the store has read the file, it changes on disk.
+            std::string text = prefix.user();
+            text.replace(text.find("\"FontColor\"=dword:") + 18, 8,
+                         rewrites++ % 2 == 0 ? "00000001" : "00000002");
+            prefix.putUser(text);
+            return platform::testing::ScratchPrefix::kClock;
+        });
+        const auto plain = prefix.store();
+        const bool rewritten = &c == &cases[1];
+        platform::WineRegistryStore& used = rewritten ? *rewriting : *plain;
+        messages.shown.clear();
+        FrmAim form(used, colourDialog, fontDialog, messages);
+        const auto found = form.List1->findItems("alice", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        form.List1->setCurrentItem(found.front());
+        form.Text1->setFontSize(20);
+
+        const int writer = ::open(prefix.prefix().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+        if (!rewritten) {
+            ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+        }
+        form.Command1->click();
+        ::close(writer);
+
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text,
+                  "These settings of \"alice\" were not saved: font size.\n\n" + c.reason);
+        EXPECT_EQ(prefix.user().find("\"FontSize\"=dword:00000014"), std::string::npos);
+    }
+}
+
+TEST_F(WinePrefixTest, AServerFolderFileThatIsNoFileLeavesTheSavePrompt) {
+    // Where Debian's Wine names its server folder, a pipe that nobody writes
+    // or an endless device: the lookup neither waits for it nor reads it all.
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "/dev/zero");
+        platform::testing::ScratchPrefix prefix;
+        prefix.putUser(fixture("aim-users.user.reg"));
+        const auto place = prefix.prefix() / "wineserver";
+        if (pipe)
+            ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", place);
+        const auto store = prefix.store();
+        messages.shown.clear();
+        FrmAim form(*store, colourDialog, fontDialog, messages);
+        const auto found = form.List1->findItems("alice", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        form.List1->setCurrentItem(found.front());
+        form.Text1->setFontSize(20);
+        ::alarm(30); // a save that hangs ends the test run instead
+        form.Command1->click();
+        ::alarm(0);
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_NE(prefix.user().find("\"FontSize\"=dword:00000014"), std::string::npos);
+    }
 }
 
 TEST_F(WinePrefixTest, AMissingPrefixShowsAnEmptyListAndTheDefaults) {

@@ -123,10 +123,11 @@ inline std::string serverDirName(const std::filesystem::path& prefix) {
 }
 
 // Another process that holds the write lock of a lock file, as a running
-// Wine server does, until the holder is destroyed.
+// Wine server does, until the holder is destroyed; like a server, it may work
+// in the lock file's folder.
 class LockHolder {
 public:
-    explicit LockHolder(const std::filesystem::path& lockFile) {
+    explicit LockHolder(const std::filesystem::path& lockFile, bool workInItsFolder = false) {
         int ready[2];
         int release[2];
         if (::pipe(ready) != 0 || ::pipe(release) != 0) {
@@ -136,6 +137,9 @@ public:
         if (pid_ == 0) {
             ::close(ready[0]);
             ::close(release[1]);
+            if (workInItsFolder && ::chdir(lockFile.parent_path().c_str()) != 0) {
+                ::_exit(1);
+            }
             const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
             struct flock lock {};
             lock.l_type = F_WRLCK;

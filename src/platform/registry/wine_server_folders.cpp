@@ -18,8 +18,8 @@ std::vector<std::filesystem::path> serverFoldersInUse(std::string_view serverDir
     const uid_t user = ::getuid();
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name.empty() || !std::all_of(name.begin(), name.end(),
-                                         [](char c) { return c >= '0' && c <= '9'; })) {
+        if (name.empty() ||
+            !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             continue;
         }
         struct stat info {};

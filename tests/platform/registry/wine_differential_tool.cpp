@@ -12,8 +12,8 @@
 // Stops after ROUNDS rounds or once SECONDS have passed, whichever is first.
 // Exit status 0 when every round agreed, 1 otherwise.
 #include "platform/api/hex_digit.h"
-#include "platform/registry/registry_names.h"
 #include "platform/api/registry_store.h"
+#include "platform/registry/registry_names.h"
 #include "platform/registry/wine_lock.h"
 #include "platform/registry/wine_registry_edit.h"
 #include "platform/registry/wine_registry_file.h"
@@ -95,9 +95,9 @@ public:
     // Wine's files, and letters from every plane.
     std::u16string uniqueName(bool forKey) {
         static const std::u16string pieces[] = {
-            u"a",  u"Z",      u"q",  u" ",      u"_",      u"\"",     u"[",  u"]",
-            u"=",  u"@",      u"#",  u"\t",     u"\x01",   u"\x1b",   u"\x7f", u"\u00e9",
-            u"1",  u"\u4e2d", u"\u00df", u"\U0001F600", u"\u00e91", u"x\\", u"%", u";"};
+            u"a", u"Z",      u"q",      u" ",          u"_",       u"\"",   u"[",    u"]",
+            u"=", u"@",      u"#",      u"\t",         u"\x01",    u"\x1b", u"\x7f", u"\u00e9",
+            u"1", u"\u4e2d", u"\u00df", u"\U0001F600", u"\u00e91", u"x\\",  u"%",    u";"};
         std::u16string name;
         const std::size_t length = number(6);
         for (std::size_t i = 0; i < length; ++i) {
@@ -111,9 +111,20 @@ public:
     }
 
     std::u16string someText() {
-        static const std::u16string pieces[] = {u"Arial", u" ", u"\\", u"\"", u"\u00e9a",
-                                                u"\u4e2d1", u"\U0001F600", u"\t", u"\n",
-                                                u"\x03", u"\x07" u"7", u"%PATH%", u"\x7f"};
+        static const std::u16string pieces[] = {u"Arial",
+                                                u" ",
+                                                u"\\",
+                                                u"\"",
+                                                u"\u00e9a",
+                                                u"\u4e2d1",
+                                                u"\U0001F600",
+                                                u"\t",
+                                                u"\n",
+                                                u"\x03",
+                                                u"\x07"
+                                                u"7",
+                                                u"%PATH%",
+                                                u"\x7f"};
         std::u16string out;
         const std::size_t length = number(5);
         for (std::size_t i = 0; i < length; ++i)
@@ -144,9 +155,8 @@ public:
         case 0:
         case 1:
         case 2: {
-            static const std::uint32_t stringTypes[] = {registry_type::String,
-                                                        registry_type::ExpandString,
-                                                        registry_type::MultiString};
+            static const std::uint32_t stringTypes[] = {
+                registry_type::String, registry_type::ExpandString, registry_type::MultiString};
             value.type = stringTypes[number(3)];
             std::u16string units = someText();
             if (value.type == registry_type::MultiString)
@@ -226,9 +236,8 @@ public:
         if (chance(40))
             return canonical;
         const std::string namePart =
-            value.name.empty()
-                ? std::string("@")
-                : "\"" + text::escape(value.name, text::EscapeFor::ValueText) + "\"";
+            value.name.empty() ? std::string("@")
+                               : "\"" + text::escape(value.name, text::EscapeFor::ValueText) + "\"";
         std::string data = canonical.substr(namePart.size() + 1);
         const bool isDword = data.rfind("dword:", 0) == 0;
         const bool isHex = data.rfind("hex", 0) == 0;
@@ -368,11 +377,11 @@ Round generate(Generator& g, std::size_t keyCount) {
                     // Malformed in a way Wine keeps as an empty value without type.
                     static const char* broken[] = {"hex(4 ):01", "bogus:1", "hex:0x123",
                                                    "\"no closing quote", "hex: 01"};
-                    lines += (value.name.empty()
-                                  ? std::string("@")
-                                  : "\"" + text::escape(value.name, text::EscapeFor::ValueText) +
-                                        "\"") +
-                             "=" + broken[g.number(std::size(broken))] + "\n";
+                    lines +=
+                        (value.name.empty()
+                             ? std::string("@")
+                             : "\"" + text::escape(value.name, text::EscapeFor::ValueText) + "\"") +
+                        "=" + broken[g.number(std::size(broken))] + "\n";
                     value.type = 0;
                     value.data.clear();
                 } else {
@@ -599,7 +608,8 @@ int main(int argc, char** argv) {
     const auto budget = std::chrono::seconds(std::atoi(argv[3]));
     const std::uint64_t seed =
         argc > 4 ? std::strtoull(argv[4], nullptr, 10)
-                 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+                 : static_cast<std::uint64_t>(
+                       std::chrono::system_clock::now().time_since_epoch().count());
     std::filesystem::create_directories(prefix);
     const auto start = std::chrono::steady_clock::now();
     int done = 0;

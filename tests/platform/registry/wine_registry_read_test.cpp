@@ -98,7 +98,9 @@ TEST(WineRegistryFile, ReadsHandEditedInputAsWineReadsIt) {
     // input must give exactly what reading Wine's re-save gives.
     for (const auto& [input, resaved] :
          {std::pair{"hand-edited-input.user.reg", "hand-edited-resaved.user.reg"},
-          std::pair{"escapes-input.user.reg", "escapes-resaved.user.reg"}}) {
+          std::pair{"escapes-input.user.reg", "escapes-resaved.user.reg"},
+          std::pair{"blanks-numbers-long-names-input.user.reg",
+                    "blanks-numbers-long-names-resaved.user.reg"}}) {
         SCOPED_TRACE(input);
         const WineRegistryFile read = parseWineRegistry(fixture(input));
         const WineRegistryFile wine = parseWineRegistry(fixture(resaved));

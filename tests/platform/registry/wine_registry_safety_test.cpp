@@ -282,6 +282,38 @@ TEST(WineRegistrySafety, ARunningWineServerStopsTheWrite) {
     }
 }
 
+TEST(WineRegistrySafety, AServerIsFoundWhereverItsTemporaryFolderIs) {
+    struct Case {
+        std::string what;
+        std::string tempDir; // the one place the store is told of
+        bool workInFolder;
+    };
+    // Debian's Wine puts the folder below $TMPDIR as the server found it: a
+    // relative one starts at the prefix, and the server's may not be ours,
+    // but the server works in its folder.
+    const Case cases[] = {
+        {"a relative TMPDIR", "relative-tmp", false},
+        {"another program's TMPDIR", "/nonexistent-tmp", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchPrefix scratch;
+        const std::string original = fixture("aim-users.user.reg");
+        scratch.putUser(original);
+        testing::writeBytes(scratch.prefix() / "wineserver", "wine-Else99");
+        const auto base =
+            c.workInFolder ? scratch.root() / "elsewhere" : scratch.prefix() / c.tempDir;
+        const auto lockFile = base / "wine-Else99" / serverDirName(scratch.prefix()) / "lock";
+        std::filesystem::create_directories(lockFile.parent_path());
+        WineRegistryStore store(WineRegistryPaths::ofPrefix(scratch.prefix()),
+                                WineLockPlaces{{scratch.root() / "locks"}, {c.tempDir}});
+        LockHolder server(lockFile, c.workInFolder);
+        ASSERT_TRUE(server.held());
+        EXPECT_EQ(writeFontSize(store, 20), registry_status::SharingViolation);
+        EXPECT_EQ(scratch.user(), original);
+    }
+}
+
 TEST(WineRegistrySafety, TheServerLockIsHeldDuringTheWriteAndNeverCreated) {
     ScratchPrefix scratch;
     scratch.putUser(fixture("aim-users.user.reg"));

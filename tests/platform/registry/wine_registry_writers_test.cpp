@@ -2,6 +2,7 @@
 // write builds on the file as the previous one left it, so nothing that was
 // reported written is lost, and a writer that cannot get its turn in time
 // fails without touching the file.
+#include "platform/api/hex_digit.h"
 #include "support/wine_scratch.h"
 
 #include <chrono>
@@ -123,6 +124,24 @@ TEST(WineRegistryWriters, AWriterThatCannotGetItsTurnFailsAndLeavesTheFile) {
     }
     EXPECT_EQ(writeNumber(*store, "FontSize", 20), 0);
     EXPECT_EQ(readNumber(*scratch.store(), "FontSize"), 20u);
+}
+
+TEST(WineRegistryWriters, AFileThatKeepsChangingUnderTheWriteIsLeftToTheOtherProgram) {
+    ScratchPrefix scratch;
+    scratch.putUser(fixture("aim-users.user.reg"));
+    // Another program rewrites the file each time the store has read it.
+    int rewrites = 0;
+    const auto store = scratch.store([&] {
+        std::string text = scratch.user();
+        const std::string name = "\"FontColor\"=dword:";
+        text.replace(text.find(name) + name.size(), 8, lowerHexDigits(++rewrites, 8));
+        scratch.putUser(text);
+        return ScratchPrefix::kClock;
+    });
+    EXPECT_EQ(writeNumber(*store, "FontSize", 20), registry_status::Busy);
+    EXPECT_GE(rewrites, 2);
+    EXPECT_EQ(readNumber(*scratch.store(), "FontSize"), 10u);
+    EXPECT_EQ(readNumber(*scratch.store(), "FontColor"), static_cast<std::uint32_t>(rewrites));
 }
 
 } // namespace

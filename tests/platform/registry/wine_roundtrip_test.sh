@@ -62,4 +62,20 @@ wineserver -w
 blocks() { awk '/^\[Software\\\\America Online/{on=1} /^$/{on=0} on' "$1"; }
 diff <(blocks "$scratch/ours.reg") <(blocks "$reg") || fail "Wine saved the written keys differently"
 "$tool" read || fail "the values did not read back after Wine saved them"
+
+# Over lines that Wine reads in its own way (blanks that isspace skips, a value
+# given twice, numbers as strtoul reads them), a write is what Wine then reads.
+fixtures=$(dirname "$0")/../../data/wine
+cp "$fixtures/blanks-numbers-long-names-input.user.reg" "$reg"
+"$tool" write-over || fail "the write over hand-edited lines failed"
+wine reg query 'HKCU\Software\Exp' </dev/null >"$scratch/exp.txt" 2>&1
+wineserver -w
+tr -d '\r' <"$scratch/exp.txt" | grep -q 'WindowColor *REG_DWORD *0x123456$' ||
+    fail "Wine does not read the WindowColor written over its two earlier lines"
+tr -d '\r' <"$scratch/exp.txt" | grep -q 'Bin0x *REG_BINARY *AB$' ||
+    fail "Wine does not read the Bin0x written"
+for kept in 'DwNeg2 *REG_DWORD *0xfffffffe' 'Hplus *REG_DWORD *0x1' 'Cont *REG_BINARY *0102' \
+    'MidCR *REG_SZ *x' 'e3 *REG_DWORD *0x1'; do
+    tr -d '\r' <"$scratch/exp.txt" | grep -q "$kept\$" || fail "Wine no longer reads $kept"
+done
 echo "Wine read and kept every value written; a running server stopped the write"

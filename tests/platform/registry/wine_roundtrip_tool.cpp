@@ -1,5 +1,6 @@
 // Writes the messenger's values into the Wine prefix named by $WINEPREFIX
-// through the store the app uses, or reads them back and checks them.
+// through the store the app uses, or reads them back and checks them; or
+// writes two values over hand-edited lines.
 // Exit codes: 0 done, 3 a write was refused because a Wine server holds the
 // prefix, 1 anything else.
 #include "platform/registry/wine_registry_store.h"
@@ -85,6 +86,16 @@ int main(int argc, char** argv) {
     if (command == "read") {
         return read(*store);
     }
-    std::fprintf(stderr, "usage: %s write|read\n", argv[0]);
+    if (command == "write-over") {
+        // Over the hand-edited lines of Software\Exp, which Wine reads in its own way.
+        const std::string exp = "Software\\Exp";
+        if (setValue(*store, exp, "WindowColor", platform::registry_type::Dword,
+                     "\x56\x34\x12\x00"s) != 0 ||
+            setValue(*store, exp, "Bin0x", platform::registry_type::Binary, "\xab"s) != 0) {
+            return 1;
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "usage: %s write|read|write-over\n", argv[0]);
     return 1;
 }
