@@ -166,5 +166,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkPasteLong(form, clipboard, window->input, window->beep, before);
     else
         checkPasteHtml(form, clipboard, window->input, window->messages, before);
+
+    // What the paste left for the event loop (objects to delete later among
+    // them) is handled before the next input, as the running app would.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     return 0;
 }

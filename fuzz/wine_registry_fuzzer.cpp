@@ -1,8 +1,10 @@
 // The Wine registry reader and writer on arbitrary file text. A file the
-// reader accepts gets one value set in one of its keys, chosen from the
-// input; the written text must read back to the same keys and values but that
-// one, and differ from the old text only in the lines the write may touch:
-// the value's own line and its key's header and "#time" lines.
+// reader accepts gets one value set in one of its keys (one with a block of
+// its own or one there only through keys below it), chosen from the input;
+// the written text must read back to the same keys and values but that one,
+// hold no other line that Wine would read as the value, and differ from the
+// old text only in the lines the write may touch: the value's own lines and
+// its key's header and "#time" lines (or the key's new block).
 
 #include "fuzz_check.h"
 #include "platform/api/registry_store.h"
@@ -10,6 +12,7 @@
 #include "platform/registry/wine_registry_edit.h"
 #include "platform/registry/wine_registry_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -22,12 +25,13 @@ namespace {
 using namespace tintora::platform;
 using Path = std::vector<std::string>;
 
-void keysWithBlocks(const RegistryTreeKey& key, Path& path, std::vector<Path>& found) {
-    if (!key.blocks.empty())
-        found.push_back(path);
+// Every key of the file: those with blocks of their own, and those that are
+// there only because keys below them are.
+void allKeys(const RegistryTreeKey& key, Path& path, std::vector<Path>& found) {
+    found.push_back(path);
     for (const auto& sub : key.subKeys()) {
         path.push_back(sub->name());
-        keysWithBlocks(*sub, path, found);
+        allKeys(*sub, path, found);
         path.pop_back();
     }
 }
@@ -70,6 +74,18 @@ struct Line {
     std::size_t endLength;
 };
 
+// A line is kept when its text and its end stay; only a last line without an
+// end may gain one, when new lines go after it (a carriage return that ended
+// it then becomes part of that end, which Wine reads as it read the blank).
+bool sameLine(const Line& was, const Line& now) {
+    if (was.endLength != 0)
+        return was.text == now.text && was.endLength == now.endLength;
+    if (was.text == now.text)
+        return true;
+    return now.endLength == 2 && !was.text.empty() && was.text.back() == '\r' &&
+           was.text.substr(0, was.text.size() - 1) == now.text;
+}
+
 // The file's lines, less those a write of the value may touch.
 std::vector<Line> untouchableLines(const WineRegistryFile& file, const Path& target,
                                    const std::string& valueName) {
@@ -84,6 +100,9 @@ std::vector<Line> untouchableLines(const WineRegistryFile& file, const Path& tar
         if (const RegistryValue* value = key->findValue(valueName); value && value->span) {
             for (std::size_t i = 0; i < value->span->lineCount; ++i)
                 touchable.insert(value->span->firstLine + i);
+            for (const FileSpan& earlier : value->earlierSpans)
+                for (std::size_t i = 0; i < earlier.lineCount; ++i)
+                    touchable.insert(earlier.firstLine + i);
         }
     }
     std::vector<Line> lines;
@@ -103,9 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     std::vector<Path> keys;
     Path path;
-    keysWithBlocks(before.root, path, keys);
-    if (keys.empty())
-        return 0;
+    allKeys(before.root, path, keys);
 
     // The choices come from the input, so that each input is one case.
     const std::size_t choice = std::hash<std::string>{}(bytes);
@@ -115,8 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!key.values().empty() && (choice >> 8) % 3 != 0)
         valueName = key.values()[(choice >> 12) % key.values().size()].name;
     const std::uint32_t types[] = {registry_type::Dword, registry_type::String,
-                                   registry_type::Binary, registry_type::MultiString};
-    const std::uint32_t type = types[(choice >> 20) % 4];
+                                   registry_type::Binary, registry_type::MultiString,
+                                   registry_type::ExpandString};
+    const std::uint32_t type = types[(choice >> 20) % std::size(types)];
     std::string payload = bytes.substr(0, std::min<std::size_t>(bytes.size(), 40));
     if (type == registry_type::Dword)
         payload.resize(4);
@@ -139,17 +157,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(value->type == type, "type %u read back as %u", type, value->type);
     FUZZ_CHECK(value->data == storeDataFromFileData(type, fileDataFromStoreData(type, storeData)),
                "the data written does not read back");
+    FUZZ_CHECK(value->earlierSpans.empty(), "another line of %s stayed that Wine reads as it",
+               valueName.c_str());
 
-    // A line is kept when its text and its end stay; only a last line without
-    // an end may gain one, when the new value goes after it.
     const std::vector<Line> kept = untouchableLines(before, target, valueName);
-    const std::vector<Line> now = untouchableLines(after, target, valueName);
+    std::vector<Line> now = untouchableLines(after, target, valueName);
+    // A key that had no block gets one, set apart from its neighbours by one
+    // empty line.
+    if (key.blocks.empty() && now.size() == kept.size() + 1) {
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            std::vector<Line> without = now;
+            without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+            const bool matches = now[i].text.empty() &&
+                                 std::equal(kept.begin(), kept.end(), without.begin(), sameLine);
+            if (matches) {
+                now = without;
+                break;
+            }
+        }
+    }
     FUZZ_CHECK(kept.size() == now.size(), "%zu lines outside the write before, %zu after",
                kept.size(), now.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const bool same = kept[i].text == now[i].text &&
-                          (kept[i].endLength == now[i].endLength || kept[i].endLength == 0);
-        FUZZ_CHECK(same, "writing %s in %s changed a line it may not touch:\n  was: %s\n  now: %s",
+        FUZZ_CHECK(sameLine(kept[i], now[i]),
+                   "writing %s in %s changed a line it may not touch:\n  was: %s\n  now: %s",
                    valueName.c_str(), joined(target).c_str(), std::string(kept[i].text).c_str(),
                    std::string(now[i].text).c_str());
     }
