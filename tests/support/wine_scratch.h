@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -208,6 +209,46 @@ inline pid_t lockOwnerSeenFromOutside(const std::filesystem::path& lockFile) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return owner;
+}
+
+// A REG_DWORD written into, or read from, the current user's key at keyPath
+// through the store's own calls, as the registry modules make them.
+inline std::int32_t writeDword(RegistryStore& store, const std::string& keyPath,
+                               const std::string& name, std::uint32_t number) {
+    RegistryKey key = 0;
+    std::int32_t status =
+        store.openKey(registry_root::CurrentUser, keyPath, registry_access::Write, key);
+    if (status != 0) {
+        return status;
+    }
+    std::byte data[4];
+    for (int i = 0; i < 4; ++i) {
+        data[i] = static_cast<std::byte>(number >> (8 * i));
+    }
+    status = store.setValue(key, name, registry_type::Dword, data, 4);
+    store.closeKey(key);
+    return status;
+}
+
+inline std::optional<std::uint32_t> readDword(RegistryStore& store, const std::string& keyPath,
+                                              const std::string& name) {
+    RegistryKey key = 0;
+    if (store.openKey(registry_root::CurrentUser, keyPath, registry_access::Read, key) != 0) {
+        return std::nullopt;
+    }
+    std::byte data[4] = {};
+    std::uint32_t type = 0;
+    std::uint32_t size = 4;
+    const std::int32_t status = store.queryValue(key, name, type, data, size);
+    store.closeKey(key);
+    if (status != 0 || size != 4) {
+        return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i) {
+        number = number << 8 | std::to_integer<std::uint32_t>(data[i]);
+    }
+    return number;
 }
 
 } // namespace tintora::platform::testing

@@ -19,34 +19,12 @@ const std::string kAlice =
 
 std::int32_t writeFontSize(RegistryStore& store, std::uint32_t size,
                            const std::string& keyPath = kAlice) {
-    RegistryKey key = 0;
-    std::int32_t status =
-        store.openKey(registry_root::CurrentUser, keyPath, registry_access::Write, key);
-    if (status != 0) {
-        return status;
-    }
-    const std::byte data[4] = {static_cast<std::byte>(size), std::byte{0}, std::byte{0},
-                               std::byte{0}};
-    status = store.setValue(key, "FontSize", registry_type::Dword, data, 4);
-    store.closeKey(key);
-    return status;
+    return testing::writeDword(store, keyPath, "FontSize", size);
 }
 
 std::optional<std::uint32_t> readFontSize(RegistryStore& store,
                                           const std::string& keyPath = kAlice) {
-    RegistryKey key = 0;
-    if (store.openKey(registry_root::CurrentUser, keyPath, registry_access::Read, key) != 0) {
-        return std::nullopt;
-    }
-    std::byte data[4] = {};
-    std::uint32_t type = 0;
-    std::uint32_t size = 4;
-    const std::int32_t status = store.queryValue(key, "FontSize", type, data, size);
-    store.closeKey(key);
-    if (status != 0) {
-        return std::nullopt;
-    }
-    return std::to_integer<std::uint32_t>(data[0]);
+    return testing::readDword(store, keyPath, "FontSize");
 }
 
 // The fixture with alice's FontSize as the store writes it at its standing clock.

@@ -22,39 +22,11 @@ const std::string kAlice =
     "Software\\America Online\\AOL Instant Messenger (TM)\\CurrentVersion\\Users\\alice\\IM";
 
 std::int32_t writeNumber(RegistryStore& store, const std::string& name, std::uint32_t number) {
-    RegistryKey key = 0;
-    std::int32_t status =
-        store.openKey(registry_root::CurrentUser, kAlice, registry_access::Write, key);
-    if (status != 0) {
-        return status;
-    }
-    std::byte data[4];
-    for (int i = 0; i < 4; ++i) {
-        data[i] = static_cast<std::byte>(number >> (8 * i));
-    }
-    status = store.setValue(key, name, registry_type::Dword, data, 4);
-    store.closeKey(key);
-    return status;
+    return testing::writeDword(store, kAlice, name, number);
 }
 
 std::optional<std::uint32_t> readNumber(RegistryStore& store, const std::string& name) {
-    RegistryKey key = 0;
-    if (store.openKey(registry_root::CurrentUser, kAlice, registry_access::Read, key) != 0) {
-        return std::nullopt;
-    }
-    std::byte data[4] = {};
-    std::uint32_t type = 0;
-    std::uint32_t size = 4;
-    const std::int32_t status = store.queryValue(key, name, type, data, size);
-    store.closeKey(key);
-    if (status != 0 || size != 4) {
-        return std::nullopt;
-    }
-    std::uint32_t number = 0;
-    for (int i = 3; i >= 0; --i) {
-        number = number << 8 | std::to_integer<std::uint32_t>(data[i]);
-    }
-    return number;
+    return testing::readDword(store, kAlice, name);
 }
 
 constexpr int kWritesEach = 500;
