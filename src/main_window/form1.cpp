@@ -3,6 +3,7 @@
 #include "main_window/form1_layout.h"
 #include "main_window/form_fonts.h"
 #include "platform/widgets/app_icon.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/twips.h"
 
 namespace tintora {
@@ -19,6 +20,7 @@ form1::form1(const Form1Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Tintora"));
     setWindowIcon(platform::applicationIcon());
     setFont(sansSerif(8));
+    platform::keepSelectionReadable(*this);
     using namespace form1_layout;
     setGeometry(platform::twipRect(kStartLeft, kStartTop, kStartWidth, kStartHeight));
     connectHandlers();

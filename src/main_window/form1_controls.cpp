@@ -2,6 +2,7 @@
 
 #include "main_window/form_fonts.h"
 #include "platform/widgets/long_colour.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/twips.h"
 
 #include <initializer_list>
@@ -13,12 +14,6 @@ namespace {
 void place(QWidget& control, const char* name, int left, int top, int width, int height) {
     control.setObjectName(QString::fromLatin1(name));
     control.setGeometry(platform::twipRect(left, top, width, height));
-}
-
-void setTextColour(QWidget& control, std::int32_t longColour) {
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::Text, platform::qColorFromLong(longColour));
-    control.setPalette(palette);
 }
 
 QAction* addItem(QMenu& menu, const char* name, const char* caption) {
@@ -58,9 +53,10 @@ Form1Controls::Form1Controls(QWidget* form)
     place(Lbl_long, "Lbl_long", 1560, 2640, 1215, 255);
     Lbl_long.setToolTip(QStringLiteral("Long integer for selected color"));
     Lbl_long.setAutoFillBackground(true);
-    QPalette white = Lbl_long.palette();
-    white.setColor(QPalette::Window, platform::qColorFromLong(kWhite));
-    Lbl_long.setPalette(white);
+    // The label's white stays under a dark theme, and so must a text that reads on it.
+    const QColor white = platform::qColorFromLong(kWhite);
+    platform::pinColours(Lbl_long, QPalette::WindowText, platform::readableOn(white),
+                         QPalette::Window, white);
     Lbl_long.setFrameStyle(QFrame::Box | QFrame::Plain);
 
     place(cmdCopy, "cmdCopy", 2880, 1080, 1215, 375);
@@ -79,12 +75,17 @@ Form1Controls::Form1Controls(QWidget* form)
     for (const auto& [box, colour] : boxes) {
         box->setText("0");
         box->setUserMaxLength(3);
-        setTextColour(*box, colour);
+        // The named colours read only on a light background, so white stays behind them.
+        platform::pinColours(*box, QPalette::Text, platform::qColorFromLong(colour), QPalette::Base,
+                             white);
     }
 
     place(Command1, "Command1", 240, 3840, 1215, 255);
     place(RichTextBox1, "RichTextBox1", 120, 3000, 1215, 375);
     RichTextBox1.setFont(sansSerif(8.5));
+    // The coloured pairs need white behind them; the "#" keeps a text colour that reads on it.
+    platform::pinColours(RichTextBox1, QPalette::Text, platform::readableOn(white), QPalette::Base,
+                         white);
     RichTextBox1.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichTextBox1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichTextBox1.setContextMenuPolicy(Qt::PreventContextMenu);

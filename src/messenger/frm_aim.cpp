@@ -7,6 +7,7 @@
 #include "messenger/user_settings.h"
 #include "platform/widgets/command_button.h"
 #include "platform/widgets/installed_font.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/twips.h"
 #include "registry/mod_registry.h"
 #include "registry/mod_token.h"
@@ -61,6 +62,7 @@ FrmAim::FrmAim(platform::RegistryStore& store, platform::ColourDialog& colourDia
     setWindowTitle(QStringLiteral("Chromaset"));
     setWindowIcon(messengerIcon());
     setFont(dialogFont(false));
+    platform::keepSelectionReadable(*this);
     resize(platform::twipsToPixels(kClientWidthTwips), platform::twipsToPixels(kClientHeightTwips));
     createControls();
     connectHandlers();
