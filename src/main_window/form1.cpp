@@ -32,6 +32,7 @@ form1::form1(const Form1Services& services, QWidget* parent)
 form1::~form1() {
     ui_.Picture1.removeEventFilter(this);
     ui_.RichTextBox1.viewport()->removeEventFilter(this);
+    ui_.RichTextBox1.removeEventFilter(this);
 }
 
 ComponentViews form1::componentViews() {
@@ -97,6 +98,7 @@ void form1::connectHandlers() {
 
     ui_.Picture1.installEventFilter(this);
     ui_.RichTextBox1.viewport()->installEventFilter(this);
+    ui_.RichTextBox1.installEventFilter(this);
 }
 
 } // namespace tintora

@@ -43,9 +43,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void connectHandlers();
+
+    // The keyboard: the popups from the Menu key and Shift+F10, and Tab
+    // stops that keep to the controls the window shows whole.
+    bool keyOpensPopup(QObject* watched, const QKeyEvent& key);
+    bool showsWhole(const QWidget& control) const;
+    void keepFocusShown();
 
     // Layouts, popups and always on top.
     void Form_Unload();

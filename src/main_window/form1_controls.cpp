@@ -49,6 +49,7 @@ Form1Controls::Form1Controls(QWidget* form)
     place(Picture1, "Picture1", 120, 120, 2655, 1695);
     Picture1.setToolTip(QStringLiteral("Actual color"));
     Picture1.setBackColour(0);
+    Picture1.setFocusPolicy(Qt::TabFocus); // the first Tab stop, for the Menu key
 
     place(Lbl_long, "Lbl_long", 1560, 2640, 1215, 255);
     Lbl_long.setToolTip(QStringLiteral("Long integer for selected color"));
@@ -133,10 +134,10 @@ Form1Controls::Form1Controls(QWidget* form)
 
     // Focus order; labels and hidden controls take no focus and are skipped.
     const std::initializer_list<QWidget*> tabOrder = {
-        &cmdCopy,        &Btn_select, &txtRed,    &txtGreen,   &txtBlue,  &RichTextBox1,
-        &UpDown1,        &UpDown2,    &UpDown3,   &UpDown4,    &UpDown5,  &UpDown6,
-        &cmdPaste,       &txtLongDec, &cmdResize, &txtLongHex, &Command3, &Command4,
-        &cmdCommonPopup, &Command5,   &Command6,  &txtBg,      &txtFg};
+        &Picture1,     &cmdCopy,        &Btn_select, &txtRed,    &txtGreen,   &txtBlue,
+        &RichTextBox1, &UpDown1,        &UpDown2,    &UpDown3,   &UpDown4,    &UpDown5,
+        &UpDown6,      &cmdPaste,       &txtLongDec, &cmdResize, &txtLongHex, &Command3,
+        &Command4,     &cmdCommonPopup, &Command5,   &Command6,  &txtBg,      &txtFg};
     QWidget* previous = nullptr;
     for (QWidget* control : tabOrder) {
         if (previous)

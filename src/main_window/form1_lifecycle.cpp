@@ -6,6 +6,7 @@
 #include "platform/widgets/twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tintora {
@@ -46,6 +47,7 @@ void form1::cmdResize_Click() {
         setLayoutHeight(kLine2Y);
         ui_.cmdResize.setText(QStringLiteral(">>"));
     }
+    keepFocusShown();
 }
 
 // The layouts size the client area to the lines that mark their edges, so the
@@ -71,6 +73,9 @@ void form1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        keyOpensPopup(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     const bool overCodeBox = watched == ui_.RichTextBox1.viewport();
     if (overCodeBox && event->type() == QEvent::ContextMenu)
         return true; // the code box has no context menu of its own

@@ -1,6 +1,7 @@
 #include "messenger/preview_box.h"
 
 #include "messenger/user_settings.h"
+#include "platform/widgets/alt_letter.h"
 #include "platform/widgets/installed_font.h"
 #include "platform/widgets/long_colour.h"
 
@@ -14,6 +15,14 @@ PreviewBox::PreviewBox(QWidget* parent)
     setTabChangesFocus(true);
     showColours();
     showFont();
+}
+
+void PreviewBox::keyPressEvent(QKeyEvent* event) {
+    if (platform::isAltLetter(*event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void PreviewBox::setBackColour(std::int32_t colour) {

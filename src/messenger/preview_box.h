@@ -29,6 +29,9 @@ public:
     bool fontItalic() const override { return italic_; }
     void setFontItalic(bool italic) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showColours();
     void showFont();

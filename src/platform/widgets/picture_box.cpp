@@ -42,7 +42,7 @@ void PictureBox::refresh() {
     {
         QPainter painter(store->paintDevice());
         painter.setClipRegion(region);
-        painter.fillRect(area, qColorFromLong(backColour_));
+        paintSwatch(painter, area);
     }
     store->endPaint();
     store->flush(region, handle);
@@ -50,7 +50,21 @@ void PictureBox::refresh() {
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), qColorFromLong(backColour_));
+    paintSwatch(painter, rect());
+}
+
+void PictureBox::paintSwatch(QPainter& painter, const QRect& area) const {
+    painter.fillRect(area, qColorFromLong(backColour_));
+    if (!hasFocus())
+        return;
+    constexpr int kInset = 3;
+    const QRect mark = area.adjusted(kInset, kInset, -kInset - 1, -kInset - 1);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(mark);
+    QPen dashes(Qt::black, 1, Qt::CustomDashLine);
+    dashes.setDashPattern({3, 3});
+    painter.setPen(dashes);
+    painter.drawRect(mark);
 }
 
 } // namespace tintora::platform

@@ -4,9 +4,12 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace tintora::platform {
 
-// A picture box showing one background colour.
+// A picture box showing one background colour. With the keyboard focus it
+// shows a mark of black and white dashes, which reads on any colour.
 class PictureBox : public QWidget, public Swatch {
     Q_OBJECT
 public:
@@ -20,6 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintSwatch(QPainter& painter, const QRect& area) const;
+
     std::int32_t backColour_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/rich_text_box.h"
 
+#include "platform/widgets/alt_letter.h"
 #include "platform/widgets/long_colour.h"
 
 #include <algorithm>
@@ -68,6 +69,14 @@ void RichTextBox::showSelection() const {
 bool RichTextBox::event(QEvent* event) {
     showSelection();
     return QTextEdit::event(event);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    if (isAltLetter(*event)) {
+        event->ignore();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 bool RichTextBox::viewportEvent(QEvent* event) {

@@ -1,5 +1,7 @@
 #include "platform/widgets/text_box.h"
 
+#include "platform/widgets/alt_letter.h"
+
 #include <algorithm>
 
 namespace tintora::platform {
@@ -45,6 +47,14 @@ void TextBox::fitQtLimitTo(int textLength) {
                           : std::min(kQtUnlimited, std::max(userMaxLength_, textLength));
     if (maxLength() != limit)
         setMaxLength(limit);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (isAltLetter(*event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::onQtTextChanged() {

@@ -21,6 +21,9 @@ public:
     void setUserMaxLength(int length);
     int userMaxLength() const { return userMaxLength_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void fitQtLimitTo(int textLength);
     void onQtTextChanged();

@@ -39,6 +39,32 @@ void UpDown::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
+void UpDown::focusInEvent(QFocusEvent* event) {
+    showFocusMark(true);
+    QWidget::focusInEvent(event);
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event) {
+    showFocusMark(false);
+    QWidget::focusOutEvent(event);
+}
+
+// The arrows cover the whole pair, so the mark is their own colouring.
+void UpDown::showFocusMark(bool focused) {
+    for (QToolButton* arrow : {&up_, &down_}) {
+        if (!focused) {
+            arrow->setPalette(QPalette());
+            continue;
+        }
+        QPalette marked = palette();
+        for (const auto role : {QPalette::Button, QPalette::Window})
+            marked.setColor(role, marked.color(QPalette::Highlight));
+        for (const auto role : {QPalette::ButtonText, QPalette::WindowText})
+            marked.setColor(role, marked.color(QPalette::HighlightedText));
+        arrow->setPalette(marked);
+    }
+}
+
 void UpDown::resizeEvent(QResizeEvent* /*event*/) {
     const int upperHeight = height() / 2;
     up_.setGeometry(0, 0, width(), upperHeight);

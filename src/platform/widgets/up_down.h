@@ -10,7 +10,8 @@ namespace tintora::platform {
 // An arrow pair bound to a text box. A click on an arrow steps from the number
 // the box holds (or, when it holds none, from the pair's own last position),
 // stays within 0..255 without wrapping, and writes the new number into the box,
-// whose change handling then runs as if it had been typed.
+// whose change handling then runs as if it had been typed. With the keyboard
+// focus the pair shows in the theme's selection colours.
 class UpDown : public QWidget {
     Q_OBJECT
 public:
@@ -26,9 +27,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showFocusMark(bool focused);
+
     TextControl& buddy_;
     int increment_;
     int position_ = 0;
