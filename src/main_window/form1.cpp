@@ -5,6 +5,7 @@
 #include "platform/widgets/app_icon.h"
 #include "platform/widgets/readable_colours.h"
 #include "platform/widgets/twips.h"
+#include "platform/widgets/whole_on_screen.h"
 
 namespace tintora {
 
@@ -23,6 +24,7 @@ form1::form1(const Form1Services& services, QWidget* parent)
     platform::keepSelectionReadable(*this);
     using namespace form1_layout;
     setGeometry(platform::twipRect(kStartLeft, kStartTop, kStartWidth, kStartHeight));
+    platform::keepWholeOnScreenAtStart(*this);
     connectHandlers();
 }
 

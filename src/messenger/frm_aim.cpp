@@ -5,6 +5,7 @@
 #include "messenger/screen_name_list.h"
 #include "messenger/settings_save.h"
 #include "messenger/user_settings.h"
+#include "platform/widgets/caption_frame.h"
 #include "platform/widgets/command_button.h"
 #include "platform/widgets/installed_font.h"
 #include "platform/widgets/readable_colours.h"
@@ -91,7 +92,7 @@ void FrmAim::createControls() {
                            "when restarted)",
                            this),
                     platform::twipRect(4680, 1560, 975, 615));
-    Frame1 = place(new QGroupBox(QStringLiteral("Added Bonus: Font Features:"), this),
+    Frame1 = place(new platform::CaptionFrame(QStringLiteral("Added Bonus: Font Features:"), this),
                    platform::twipRect(120, 2280, 5535, 615));
     // The two font buttons lie on the frame without being its children, in front of it.
     cmdFont = place(button("Change Font/Size/Weight",

@@ -37,9 +37,13 @@ std::function<void()> removeTextOf(QWidget& control) {
         return [button] {
             button->setText(QString());
         };
+    // A frame's caption breaks its line, so without the caption the line would
+    // run behind it: the caption is drawn in its own background colour instead.
     if (auto* frame = qobject_cast<QGroupBox*>(&control))
         return [frame] {
-            frame->setTitle(QString());
+            QPalette hidden = frame->palette();
+            hidden.setColor(frame->foregroundRole(), hidden.color(frame->backgroundRole()));
+            frame->setPalette(hidden);
         };
     throw std::invalid_argument("no text to take from " + control.objectName().toStdString());
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QGroupBox>
+
+namespace tintora::platform {
+
+// A frame whose line runs through the middle of its caption, the caption
+// breaking the top line near its left end. Qt's own group box draws the
+// line below the caption, which would cut through controls placed for a line
+// at the caption's middle.
+class CaptionFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit CaptionFrame(const QString& caption, QWidget* parent = nullptr);
+
+    // Where the top line runs, from the frame's top edge.
+    int lineY() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tintora::platform
