@@ -145,6 +145,8 @@ Form1Controls::Form1Controls(QWidget* form)
         previous = control;
     }
 
+    nameForAssistiveTechnology();
+
     mnuCopy.setObjectName(QStringLiteral("mnuCopy"));
     MnuCopyCopy = addItem(mnuCopy, "MnuCopyCopy", "&Copy");
     mnuCopyPaste = addItem(mnuCopy, "mnuCopyPaste", "&Paste");
@@ -158,6 +160,46 @@ Form1Controls::Form1Controls(QWidget* form)
     seperator0->setObjectName(QStringLiteral("seperator0"));
     CopyLongVal = addItem(mnuMenu, "CopyLongVal", "Copy &Long Value");
     mnuPasteLong = addItem(mnuMenu, "mnuPasteLong", "Paste Long &Value");
+}
+
+// Names where a control has no caption of its own (or one that does not say
+// what it is), descriptions where the caption does not say what it does, and
+// the label that captions a control as its buddy.
+void Form1Controls::nameForAssistiveTechnology() {
+    const std::pair<QWidget*, const char*> names[] = {
+        {&Picture1, "Color swatch"},
+        {&Lbl_long, "Long value"},
+        {&txtLongDec, "Long value, decimal"},
+        {&txtLongHex, "Long value, hexadecimal"},
+        {&txtRed, "Red"},
+        {&txtGreen, "Green"},
+        {&txtBlue, "Blue"},
+        {&RichTextBox1, "HTML code"},
+        {&lblTestBox, "Sample text"},
+        {&txtBg, "Background color"},
+        {&txtFg, "Text color"},
+    };
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(QString::fromLatin1(name));
+    const std::pair<platform::UpDown*, const char*> pairs[] = {
+        {&UpDown1, "Red, step 1"},    {&UpDown4, "Red, step 10"}, {&UpDown2, "Green, step 1"},
+        {&UpDown5, "Green, step 10"}, {&UpDown3, "Blue, step 1"}, {&UpDown6, "Blue, step 10"}};
+    for (const auto& [pair, name] : pairs)
+        pair->setPairName(QString::fromLatin1(name));
+
+    const std::pair<QWidget*, const char*> descriptions[] = {
+        {&RichTextBox1, "The color as # and two hexadecimal digits each for red, green and blue"},
+        {&txtLongHex, "The long value in hexadecimal: blue, green, red"},
+        {&cmdResize, "Switches between the compact and the expanded layout"},
+        {&cmdCommonPopup, "Chooses the color in the color dialog"},
+        {&Command5, "Makes the current color the sample text's background"},
+        {&Command6, "Makes the current color the sample text's color"},
+        {&txtBg, "The HTML code of the sample text's background color"},
+        {&txtFg, "The HTML code of the sample text's color"},
+    };
+    for (const auto& [control, description] : descriptions)
+        control->setAccessibleDescription(QString::fromLatin1(description));
+    lblLong.setBuddy(&Lbl_long);
 }
 
 } // namespace tintora

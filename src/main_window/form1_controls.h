@@ -17,6 +17,7 @@ namespace tintora {
 // above an earlier one (the sample text's buttons and boxes above the sample).
 struct Form1Controls {
     explicit Form1Controls(QWidget* form);
+    void nameForAssistiveTechnology();
 
     platform::PictureBox Picture1;
     platform::Label Lbl_long;

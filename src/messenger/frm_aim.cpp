@@ -110,6 +110,14 @@ void FrmAim::createControls() {
                           static_cast<QWidget*>(Label2), static_cast<QWidget*>(cmdSave)})
         bold->setFont(dialogFont(true));
 
+    // Names for assistive technology where a caption does not say it; the
+    // labels that caption the list and the preview are their buddies.
+    List1->setAccessibleName(QStringLiteral("Your screen name"));
+    Text1->setAccessibleName(QStringLiteral("Preview"));
+    cmdSwap->setAccessibleName(QStringLiteral("Swap colors"));
+    lblWho->setBuddy(List1);
+    Label1->setBuddy(Text1);
+
     // The keyboard goes through the controls as they read: the list, the
     // preview, the colour commands, then the font commands.
     QWidget* order[] = {List1, Text1, cmdSwap, cmdFg, mdBg, cmdUndo, cmdSave, cmdFont, Command1};

@@ -1,7 +1,9 @@
 #include "platform/widgets/picture_box.h"
 
+#include "platform/widgets/accessible_swatch.h"
 #include "platform/widgets/long_colour.h"
 
+#include <QAccessible>
 #include <QBackingStore>
 #include <QPainter>
 #include <QWindow>
@@ -10,6 +12,7 @@ namespace tintora::platform {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    AccessibleSwatch::install();
 }
 
 void PictureBox::setBackColour(std::int32_t longColour) {
@@ -17,6 +20,10 @@ void PictureBox::setBackColour(std::int32_t longColour) {
         return;
     backColour_ = longColour;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, longColour);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 // Qt's repaint() paints and flushes every widget of the window that waits for

@@ -30,6 +30,12 @@ void UpDown::stepBy(int direction) {
     buddy_.setText(DecimalText(position_));
 }
 
+void UpDown::setPairName(const QString& name) {
+    setAccessibleName(name);
+    up_.setAccessibleName(name + QStringLiteral(", up"));
+    down_.setAccessibleName(name + QStringLiteral(", down"));
+}
+
 void UpDown::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Up)
         stepBy(+1);

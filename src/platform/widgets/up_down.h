@@ -25,6 +25,9 @@ public:
     int position() const { return position_; }
     int increment() const { return increment_; }
 
+    // The pair's name for assistive technology; its arrows are named after it.
+    void setPairName(const QString& name);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
