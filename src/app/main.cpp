@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/main_window_run.h"
 #include "app/messenger_window.h"
+#include "app/no_display.h"
 #include "platform/widgets/app_icon.h"
 
 #include <iostream>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     const tintora::app::CommandLine commandLine =
         tintora::app::parseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (const auto exitStatus = tintora::app::answerCommandLine(commandLine, std::cout, std::cerr))
+        return *exitStatus;
+    if (const auto exitStatus = tintora::app::refuseWithoutDisplay(argc, argv, std::cerr))
         return *exitStatus;
 
     QApplication app(argc, argv);

@@ -36,8 +36,10 @@ void moveWholeOnScreen(QWidget& window, const QPoint& storedCorner) {
         window.move(window.pos() + shift);
 }
 
-// Places the window when it is shown, and once more when the window manager
-// has framed it and moved it into its frame.
+// Places the window once, when it is first shown. The window manager's frame
+// counts where it is known already; before the first show it is not, and the
+// window's own area is kept whole. (A later pass when the frame arrives would
+// see the place that the window manager's reparenting reports in passing.)
 class StartPlacement : public QObject {
 public:
     explicit StartPlacement(QWidget& window) : QObject(&window), window_(window) {
@@ -46,14 +48,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_)
-            return false;
-        if (event->type() == QEvent::Show) {
-            storedCorner_ = window_.geometry().topLeft();
-            moveWholeOnScreen(window_, storedCorner_);
-            shown_ = true;
-        } else if (shown_ && event->type() == QEvent::Move && framed()) {
-            moveWholeOnScreen(window_, storedCorner_);
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            moveWholeOnScreen(window_, window_.geometry().topLeft());
             window_.removeEventFilter(this);
             deleteLater();
         }
@@ -61,14 +57,7 @@ protected:
     }
 
 private:
-    bool framed() const {
-        const QWindow* handle = window_.windowHandle();
-        return handle != nullptr && !handle->frameMargins().isNull();
-    }
-
     QWidget& window_;
-    QPoint storedCorner_;
-    bool shown_ = false;
 };
 
 } // namespace
