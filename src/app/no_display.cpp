@@ -13,11 +13,14 @@ bool isSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-// Qt reads -platform with one dash or two, its value the next argument.
-bool namesPlatform(int argc, const char* const* argv) {
+// Qt reads -platform and -display with one dash or two, each with its value
+// in the next argument.
+bool namesPlatformOrDisplay(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform")
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--"))
+            argument.remove_prefix(1);
+        if (argument == "-platform" || argument == "-display")
             return true;
     }
     return false;
@@ -27,7 +30,7 @@ bool namesPlatform(int argc, const char* const* argv) {
 
 std::optional<int> refuseWithoutDisplay(int argc, const char* const* argv, std::ostream& err) {
     if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM") ||
-        namesPlatform(argc, argv))
+        namesPlatformOrDisplay(argc, argv))
         return std::nullopt;
     err << "tintora: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
     return kExitNoDisplay;
