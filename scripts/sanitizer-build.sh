@@ -12,4 +12,4 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Rel
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
     -DTINTORA_SANITIZE=ON -DTINTORA_FUZZ=ON -DTINTORA_BUILD_TESTS=ON \
     -DTINTORA_BUILD_BENCHMARKS=OFF "$@" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" # as scripts/build.sh

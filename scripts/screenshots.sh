@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real app in a private X session:
 # the main window's two layouts, the eyedropper over the screen, and the
-# messenger window on a sample Wine prefix. Needs ImageMagick's `import`.
+# messenger window on a sample Wine prefix, and both windows again under a
+# dark theme (qt6ct's "darker" scheme with Fusion, as a user sets it). Needs
+# ImageMagick's `import` and qt6ct.
 # Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 app="${1:-$top/build}/src/app/tintora"
 [[ -x "$app" ]] || { echo "build the app first (scripts/build.sh)" >&2; exit 1; }
 command -v import >/dev/null || { echo "needs ImageMagick's import" >&2; exit 1; }
+dark_scheme=/usr/share/qt6ct/colors/darker.conf
+[[ -f "$dark_scheme" ]] || { echo "needs qt6ct's colour schemes" >&2; exit 1; }
 
 if [[ -z "${TINTORA_IN_SESSION:-}" ]]; then
     TINTORA_IN_SESSION=1 TINTORA_SCREEN=1024x600x24 exec "$top/scripts/xsession.sh" "$0" "$@"
@@ -68,4 +72,35 @@ xdotool mousemove 200 190
 sleep 0.5
 import -window root "$out/eyedropper.png"
 xdotool key Escape
-echo "wrote compact, expanded, eyedropper and messenger screenshots into $out"
+kill "${pids[@]}"
+wait "${pids[@]}" 2>/dev/null || true
+pids=()
+
+# The same windows under a dark theme.
+mkdir -p "$work/config/qt6ct"
+cat >"$work/config/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+color_scheme_path=$dark_scheme
+custom_palette=true
+style=Fusion
+CONF
+export QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config"
+WINEPREFIX="$work/prefix" "$app" --messenger -qwindowgeometry +20+60 >/dev/null 2>&1 &
+pids+=($!)
+messenger=$(find_window Chromaset)
+sleep 0.3
+xdotool mousemove --window "$messenger" 40 $((24 + 2 + 13 + 6)) click 1 # Bob Smith
+sleep 0.3
+import -window "$messenger" -frame "$out/messenger-dark.png"
+"$app" >/dev/null 2>&1 &
+pids+=($!)
+window=$(find_window Tintora)
+sleep 0.5
+code '#3A7BD5'
+click 172 212 # expanded
+sleep 0.3
+import -window "$window" -frame "$out/expanded-dark.png"
+click 172 212 # compact
+sleep 0.3
+import -window "$window" -frame "$out/compact-dark.png"
+echo "wrote the compact, expanded, eyedropper and messenger screenshots, light and dark, into $out"
