@@ -34,24 +34,30 @@ find_window() {
     exit 1
 }
 
-# The messenger window on a sample prefix, left of where the main window stands.
+# shoot_messenger FILE: the messenger window on a sample prefix, left of where
+# the main window stands, with a screen name picked.
 mkdir -p "$work/prefix"
 cp "$top/tests/data/wine/after-reg-add.user.reg" "$work/prefix/user.reg"
-WINEPREFIX="$work/prefix" "$app" --messenger -qwindowgeometry +20+60 >/dev/null 2>&1 &
-pids+=($!)
-messenger=$(find_window Chromaset)
-sleep 0.3
-xdotool mousemove --window "$messenger" 40 $((24 + 2 + 13 + 6)) click 1 # Bob Smith
-sleep 0.3
-import -window "$messenger" -frame "$out/messenger.png"
-
-"$app" >/dev/null 2>&1 &
-pids+=($!)
-window=$(find_window Tintora)
-sleep 0.5
-
+shoot_messenger() {
+    WINEPREFIX="$work/prefix" "$app" --messenger -qwindowgeometry +20+60 >/dev/null 2>&1 &
+    pids+=($!)
+    messenger=$(find_window Chromaset)
+    sleep 0.3
+    xdotool mousemove --window "$messenger" 40 $((24 + 2 + 13 + 6)) click 1 # Bob Smith
+    sleep 0.3
+    import -window "$messenger" -frame "$out/$1"
+}
+start_main_window() {
+    "$app" >/dev/null 2>&1 &
+    pids+=($!)
+    window=$(find_window Tintora)
+    sleep 0.5
+}
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 code() { click 40 212; xdotool key ctrl+a; xdotool type --delay 20 "$1"; xdotool key Tab; }
+
+shoot_messenger messenger.png
+start_main_window
 # A sample text in blue on a light colour, the colour itself blue.
 code '#3A7BD5'
 click 316 192 # Set Fgd
@@ -85,17 +91,8 @@ custom_palette=true
 style=Fusion
 CONF
 export QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config"
-WINEPREFIX="$work/prefix" "$app" --messenger -qwindowgeometry +20+60 >/dev/null 2>&1 &
-pids+=($!)
-messenger=$(find_window Chromaset)
-sleep 0.3
-xdotool mousemove --window "$messenger" 40 $((24 + 2 + 13 + 6)) click 1 # Bob Smith
-sleep 0.3
-import -window "$messenger" -frame "$out/messenger-dark.png"
-"$app" >/dev/null 2>&1 &
-pids+=($!)
-window=$(find_window Tintora)
-sleep 0.5
+shoot_messenger messenger-dark.png
+start_main_window
 code '#3A7BD5'
 click 172 212 # expanded
 sleep 0.3

@@ -14,7 +14,13 @@ trap 'status=$?; stop_accessibility_bus; (exit $status); stop_app_and_check' EXI
 window=$(wait_for_window Tintora)
 sleep 0.5
 
-arrows="Red, step 1
+# The stops from the eyedropper to the last arrow pair, in both layouts.
+left_column="Eyedropper
+Red
+Green
+Blue
+HTML code
+Red, step 1
 Green, step 1
 Blue, step 1
 Red, step 10
@@ -41,12 +47,7 @@ sleep 0.3
 tab_round 14 ">>
 Palette
 Color swatch
-Eyedropper
-Red
-Green
-Blue
-HTML code
-$arrows
+$left_column
 >>"
 
 # The Menu key and Shift+F10: on the swatch mnuMenu (four items and a
@@ -112,12 +113,7 @@ Background color
 Text color
 Color swatch
 Copy HTML
-Eyedropper
-Red
-Green
-Blue
-HTML code
-$arrows
+$left_column
 Paste HTML
 Long value, decimal
 <<"
