@@ -2,6 +2,7 @@
 
 #include "messenger/user_settings.h"
 #include "platform/widgets/alt_letter.h"
+#include "platform/widgets/focus_frame.h"
 #include "platform/widgets/installed_font.h"
 #include "platform/widgets/long_colour.h"
 
@@ -23,6 +24,22 @@ void PreviewBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void PreviewBox::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus())
+        platform::drawFocusFrame(*viewport());
+}
+
+void PreviewBox::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update(); // the focus frame
+}
+
+void PreviewBox::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 void PreviewBox::setBackColour(std::int32_t colour) {

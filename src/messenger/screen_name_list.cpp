@@ -1,5 +1,7 @@
 #include "messenger/screen_name_list.h"
 
+#include "platform/widgets/focus_frame.h"
+
 #include <QMouseEvent>
 
 namespace tintora {
@@ -41,6 +43,22 @@ void ScreenNameList::insertItemsAt(int position, const std::vector<std::string>&
             item(position + static_cast<int>(i))
                 ->setData(kNameBytes, QByteArray::fromStdString(texts[i]));
     }
+}
+
+void ScreenNameList::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (hasFocus())
+        platform::drawFocusFrame(*viewport());
+}
+
+void ScreenNameList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    viewport()->update(); // the focus frame
+}
+
+void ScreenNameList::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void ScreenNameList::mousePressEvent(QMouseEvent* event) {

@@ -9,7 +9,8 @@ namespace tintora {
 
 // The list of screen names. It raises its click whenever the selection
 // changes, by mouse or keyboard, and again when the selected name is clicked;
-// a click below the last name changes nothing.
+// a click below the last name changes nothing. With the keyboard focus it
+// shows a frame, also while no name is current.
 class ScreenNameList : public QListWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 } // namespace tintora

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Both windows as a screen reader finds them over AT-SPI: every control named,
-# the captioning labels tied to their controls, the swatch's value the colour.
+# the captioning labels tied to their controls, the swatch's value the colour;
+# and Tab round the messenger window (the main window's: keyboard_test.sh).
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/accessibility.sh"
 
@@ -22,4 +23,20 @@ start_app --messenger
 trap 'status=$?; stop_accessibility_bus; (exit $status); stop_app_and_check' EXIT
 wait_for_window Chromaset >/dev/null
 accessible names messenger
+# Tab round the messenger window, every stop inside it and marked. The style
+# shows focus marks once the keyboard has moved the focus.
+xdotool key shift+Tab Tab
+walked=$(accessible tabwalk Chromaset 9) || exit 1
+expected="Your screen name
+Preview
+Swap colors
+Change Foreground
+Change Background
+Cancel Changes
+Save Changes
+Change Font/Size/Weight
+Save Font Changes
+Your screen name"
+[[ "$walked" == "$expected" ]] || fail "Tab stops of the messenger window:
+$walked"
 echo "PASS"

@@ -1,6 +1,7 @@
 #include "platform/widgets/rich_text_box.h"
 
 #include "platform/widgets/alt_letter.h"
+#include "platform/widgets/focus_frame.h"
 #include "platform/widgets/long_colour.h"
 
 #include <algorithm>
@@ -69,6 +70,23 @@ void RichTextBox::showSelection() const {
 bool RichTextBox::event(QEvent* event) {
     showSelection();
     return QTextEdit::event(event);
+}
+
+// The caret alone, blinking, would be the box's only focus mark.
+void RichTextBox::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    if (hasFocus())
+        drawFocusFrame(*viewport());
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    viewport()->update(); // the focus frame
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {

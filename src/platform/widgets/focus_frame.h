@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tintora::platform {
+
+// Draws the keyboard focus mark of a box that shows it no other way (a list
+// with no current entry, a text box whose caret blinks): a frame in the
+// theme's selection colour along the edge of the box's viewport. Call it from
+// the box's paint event, after the box has painted.
+void drawFocusFrame(QWidget& viewport);
+
+} // namespace tintora::platform
