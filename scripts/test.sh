@@ -34,7 +34,7 @@ stage "sanitizer build"
 (
     source "$top/scripts/sanitizer-env.sh"
     cd "${TINTORA_ASAN_BUILD_DIR:-$top/build-asan}"
-    ctest --output-on-failure --timeout 1200 -j "$jobs" -LE '^once$'
+    ctest --output-on-failure --timeout 1200 -j "$jobs"
 )
 stage "sanitizer tests"
 
