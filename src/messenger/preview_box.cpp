@@ -14,6 +14,7 @@ PreviewBox::PreviewBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    platform::repaintOnFocusChange(*this);
     showColours();
     showFont();
 }
@@ -30,16 +31,6 @@ void PreviewBox::paintEvent(QPaintEvent* event) {
     QPlainTextEdit::paintEvent(event);
     if (hasFocus())
         platform::drawFocusFrame(*viewport());
-}
-
-void PreviewBox::focusInEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusInEvent(event);
-    viewport()->update(); // the focus frame
-}
-
-void PreviewBox::focusOutEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusOutEvent(event);
-    viewport()->update();
 }
 
 void PreviewBox::setBackColour(std::int32_t colour) {

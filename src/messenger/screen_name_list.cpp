@@ -8,6 +8,7 @@ namespace tintora {
 
 ScreenNameList::ScreenNameList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    platform::repaintOnFocusChange(*this);
     // A list box's rows are all one line of its font high; the view then need
     // not measure every name to lay out a long list.
     setUniformItemSizes(true);
@@ -49,16 +50,6 @@ void ScreenNameList::paintEvent(QPaintEvent* event) {
     QListWidget::paintEvent(event);
     if (hasFocus())
         platform::drawFocusFrame(*viewport());
-}
-
-void ScreenNameList::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
-    viewport()->update(); // the focus frame
-}
-
-void ScreenNameList::focusOutEvent(QFocusEvent* event) {
-    QListWidget::focusOutEvent(event);
-    viewport()->update();
 }
 
 void ScreenNameList::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #include "platform/widgets/focus_frame.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace tintora::platform {
@@ -12,6 +13,32 @@ void drawFocusFrame(QWidget& viewport) {
     painter.setPen(pen);
     painter.drawRect(
         QRectF(viewport.rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+}
+
+namespace {
+
+class FocusRepaint : public QObject {
+public:
+    explicit FocusRepaint(QAbstractScrollArea& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &box_ &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            box_.viewport()->update();
+        return false;
+    }
+
+private:
+    QAbstractScrollArea& box_;
+};
+
+} // namespace
+
+void repaintOnFocusChange(QAbstractScrollArea& box) {
+    new FocusRepaint(box);
 }
 
 } // namespace tintora::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QWidget>
 
 namespace tintora::platform {
@@ -9,5 +10,9 @@ namespace tintora::platform {
 // theme's selection colour along the edge of the box's viewport. Call it from
 // the box's paint event, after the box has painted.
 void drawFocusFrame(QWidget& viewport);
+
+// Repaints the box's viewport whenever the box gains or loses the focus, so
+// that the frame comes and goes with it.
+void repaintOnFocusChange(QAbstractScrollArea& box);
 
 } // namespace tintora::platform

@@ -15,6 +15,7 @@ namespace tintora::platform {
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
+    repaintOnFocusChange(*this);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::onQtTextChanged);
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::onQtCursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onQtCursorMoved);
@@ -77,16 +78,6 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
     QTextEdit::paintEvent(event);
     if (hasFocus())
         drawFocusFrame(*viewport());
-}
-
-void RichTextBox::focusInEvent(QFocusEvent* event) {
-    QTextEdit::focusInEvent(event);
-    viewport()->update(); // the focus frame
-}
-
-void RichTextBox::focusOutEvent(QFocusEvent* event) {
-    QTextEdit::focusOutEvent(event);
-    viewport()->update();
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
