@@ -16,7 +16,7 @@ stage() {
     stage_start=$SECONDS
 }
 
-"$top/scripts/install-deps.sh" app test
+"$top/scripts/install-deps.sh" app test desktops
 stage "package check"
 
 "$top/scripts/check-format.sh"
