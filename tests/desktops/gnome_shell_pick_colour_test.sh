@@ -7,22 +7,16 @@ source "$(dirname "$0")/lib/gnome_session.sh"
 gnome_session_enter "$@"
 gnome_session_start '#2040C0' no
 
-"$TINTORA_PAINT" window 100 300 200 100 C81030 123456 >"$GNOME_SESSION_DIR/patches" &
-for _ in $(seq 100); do
-    read -r _ PATCH_X PATCH_Y <"$GNOME_SESSION_DIR/patches" 2>/dev/null && break
-    sleep 0.1
-done
-[[ -n "${PATCH_Y:-}" ]] || fail "the colour patches did not appear"
-sleep 0.3
+start_patches 100 300 200 100 C81030 123456
 
 start_app
 main=$(wait_for_window Tintora)
 
 # The portal's calls of the shell's picker, as the bus carries them.
 dbus-monitor --session "interface='org.gnome.Shell.Screenshot',member='PickColor'" \
-    >"$GNOME_SESSION_DIR/picker-calls" 2>&1 &
+    >"$SESSION_DIR/picker-calls" 2>&1 &
 sleep 0.3
-picker_calls() { grep -c 'member=PickColor' "$GNOME_SESSION_DIR/picker-calls" || true; }
+picker_calls() { grep -c 'member=PickColor' "$SESSION_DIR/picker-calls" || true; }
 
 # shell_pick CALLS X Y HTML: once the portal has made its CALLSth call of the
 # shell's picker, a click at X, Y picks.
