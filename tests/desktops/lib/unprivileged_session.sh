@@ -53,7 +53,7 @@ session_enter() {
     local script
     script="$dir/tests/desktops/$(basename "$0")"
     local command=(env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME="$dir/home"
-        XDG_RUNTIME_DIR="$dir/run" SESSION_DIR="$dir" LANG=C.UTF-8
+        XDG_RUNTIME_DIR="$dir/run" SESSION_DIR="$dir" LANG=C.UTF-8 KWIN_LOG_RULES="${KWIN_LOG_RULES:-}"
         TINTORA_BIN="$dir/bin/tintora" TINTORA_PAINT="$dir/bin/paint"
         bash "$script" "$@")
     if [[ $user == nobody ]]; then
