@@ -26,8 +26,11 @@ stage "format check"
 stage "build"
 # The soak tests run once, in the sanitizer build, where leaks show
 # (ctest -R Soak runs them here too).
-(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak)
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak -LE real_desktop)
 stage "tests"
+# The app against real desktops (compositors, shells, portals), once, here.
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure -j "$jobs" -L real_desktop)
+stage "real desktops"
 
 "$top/scripts/sanitizer-build.sh"
 stage "sanitizer build"
