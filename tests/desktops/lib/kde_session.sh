@@ -54,7 +54,7 @@ EOF
     wait_for_name org.kde.KWin
     DISPLAY=""
     for _ in $(seq 100); do
-        DISPLAY=$(ps -o args= --ppid "$COMPOSITOR_PID" | sed -n 's/^[^ ]*Xwayland \(:[0-9]*\).*/\1/p')
+        DISPLAY=$(xwayland_display)
         [[ -n "$DISPLAY" ]] && DISPLAY=$DISPLAY xdpyinfo >/dev/null 2>&1 && break
         sleep 0.1
     done
@@ -71,6 +71,15 @@ EOF
         sleep 0.1
     done
     fail "plasmashell shows no desktop"
+}
+
+# The display that KWin's Xwayland serves: its first argument.
+xwayland_display() {
+    local process
+    for process in /proc/[0-9]*; do
+        grep -qsz "^SESSION_DIR=$SESSION_DIR\$" "$process/environ" || continue
+        tr '\0' ' ' <"$process/cmdline" 2>/dev/null | sed -n 's/^[^ ]*Xwayland \(:[0-9]*\).*/\1/p'
+    done
 }
 
 plasma_script() {
