@@ -31,14 +31,15 @@ kde_session_start() {
     start_session_bus
 
     # KWin serves its screenshot interface only to a program whose desktop
-    # entry lists it, as a user's installed screenshot tool does; the test's
-    # reader is a Python script.
+    # entry lists it, as a user's installed screenshot tool's does. It finds
+    # the entry by the program's path, and takes the first entry of that
+    # path, so the reader has one of its own.
     mkdir -p "$HOME/.local/share/applications"
-    cat >"$HOME/.local/share/applications/tintora-test-screenshot.desktop" <<EOF
+    cat >"$HOME/.local/share/applications/tintora-test-kwin-pixel.desktop" <<EOF
 [Desktop Entry]
 Type=Application
-Name=Test screenshot reader
-Exec=$(readlink -f /usr/bin/python3)
+Name=Test workspace pixel reader
+Exec=$TINTORA_KWIN_PIXEL
 NoDisplay=true
 X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2
 EOF
@@ -88,5 +89,5 @@ plasma_script() {
 }
 
 workspace_pixel() {
-    /usr/bin/python3 "$desktops_dir/lib/kwin_screenshot.py" "$1" "$2"
+    QT_QPA_PLATFORM=offscreen "$TINTORA_KWIN_PIXEL" "$1" "$2"
 }

@@ -40,6 +40,7 @@ session_enter() {
     cp -r "$desktops_dir/../e2e/lib" "$dir/tests/e2e/lib"
     cp "$TINTORA_BIN" "$dir/bin/tintora"
     [[ -n "${TINTORA_PAINT:-}" ]] && cp "$TINTORA_PAINT" "$dir/bin/paint"
+    [[ -n "${TINTORA_KWIN_PIXEL:-}" ]] && cp "$TINTORA_KWIN_PIXEL" "$dir/bin/kwin-pixel"
     chmod 755 "$dir"
     chmod 700 "$dir/run"
     user=$(id -un)
@@ -52,14 +53,25 @@ session_enter() {
     fi
     local script
     script="$dir/tests/desktops/$(basename "$0")"
+    # A test ended from outside (its time is up) still leaves nothing behind.
+    trap 'session_sweep "$dir"; exit 1' TERM INT HUP
     local command=(env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME="$dir/home"
         XDG_RUNTIME_DIR="$dir/run" SESSION_DIR="$dir" LANG=C.UTF-8 KWIN_LOG_RULES="${KWIN_LOG_RULES:-}"
         TINTORA_BIN="$dir/bin/tintora" TINTORA_PAINT="$dir/bin/paint"
+        TINTORA_KWIN_PIXEL="$dir/bin/kwin-pixel"
         bash "$script" "$@")
     if [[ $user == nobody ]]; then
         runuser -u nobody -- "${command[@]}" || status=$?
     else
         "${command[@]}" || status=$?
+    fi
+    if [[ $status -ne 0 && $status -ne 77 ]]; then
+        local log
+        for log in "$dir"/*.log; do
+            [[ -s "$log" ]] || continue
+            echo "--- the end of $(basename "$log"):" >&2
+            tail -n 15 "$log" >&2
+        done
     fi
     session_sweep "$dir"
     exit "$status"
