@@ -36,8 +36,10 @@ gnome_session_start() {
     gsettings set $schema picture-options none
     gsettings set $schema color-shading-type solid
     gsettings set $schema primary-color "$background"
-    # A banner over the desktop would be part of every screenshot.
+    # A banner over the desktop would be part of every screenshot, and a
+    # window still growing into place would take the pointer elsewhere.
     gsettings set org.gnome.desktop.notifications show-banners false
+    gsettings set org.gnome.desktop.interface enable-animations false
 
     gnome-shell --headless --wayland --virtual-monitor "$GNOME_MONITOR" \
         >"$SESSION_DIR/shell.log" 2>&1 &
