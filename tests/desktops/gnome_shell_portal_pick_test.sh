@@ -2,31 +2,66 @@
 # The eyedropper in a headless GNOME Shell session: the frozen copy comes from
 # the shell's own screenshot through the desktop portal and GNOME's portal
 # backend, with the screenshot permission stored as a user's "allow" leaves
-# it. The shell draws the background; a window of the paint helper shows two
-# patches whose red and blue differ. Each pick is read back exactly.
+# it. The shell draws the background; a window of the paint helper on the last
+# monitor shows two patches whose red and blue differ. Each pick is read back
+# exactly.
+#   gnome_shell_portal_pick_test.sh ["WxH WxH ..."]   the monitors, left to right
 source "$(dirname "$0")/lib/gnome_session.sh"
 gnome_session_enter "$@"
+GNOME_MONITORS=${1:-1280x1024}
 gnome_session_start '#2040C0' yes
 
-start_patches 100 300 200 100 C81030 123456
+# The monitors as Xwayland lays them out: "X Y W H" each.
+monitors() {
+    xrandr --listmonitors | sed -n 's|.* \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*+\([0-9]*\)+\([0-9]*\) .*|\3 \4 \1 \2|p'
+}
+mapfile -t screens < <(monitors)
+[[ ${#screens[@]} -eq $(wc -w <<<"$GNOME_MONITORS") ]] || fail "monitors: ${screens[*]}"
 
+# overlays: how many managed windows lie exactly on a monitor each.
+overlays() {
+    local id count=0 geometry screen
+    for id in $(stacking); do
+        geometry=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/{x=$4}
+            /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2}
+            END{print x, y, w, h}')
+        for screen in "${screens[@]}"; do
+            [[ "$geometry" == "$screen" ]] && count=$((count + 1))
+        done
+    done
+    echo "$count"
+}
+wait_overlays() {
+    for _ in $(seq 200); do
+        [[ $(overlays) == "$1" ]] && return 0
+        sleep 0.05
+    done
+    fail "$(overlays) overlays on the monitors, expected $1"
+}
+
+read -r last_left _ <<<"${screens[-1]}"
+start_patches $((last_left + 100)) 300 200 100 C81030 123456
 start_app
 main=$(wait_for_window Tintora)
 
 # pick_at X Y HTML: one use of the eyedropper, a press at X, Y, and the code.
 pick_at() {
     click_eyedropper "$main"
-    wait_overlay shown
-    # The overlay covers the whole monitor, the shell's top bar too, so the
-    # pixel under the pointer is the copy's pixel at the same place.
+    # One overlay a monitor, each full screen over the whole monitor, the
+    # shell's top bar too, so the pixel under the pointer is the copy's pixel
+    # at the same place.
+    wait_overlays ${#screens[@]}
     click_at "$1" "$2"
-    wait_overlay gone
+    wait_overlays 0
     expect_colour "$main" "$3" "" "pick at $1,$2"
 }
 # Just below the shell's top bar: an overlay kept below the bar would show
 # the bar here.
-pick_at 20 40 "#2040C0"
+for screen in "${screens[@]}"; do
+    read -r left top _ <<<"$screen"
+    pick_at $((left + 20)) $((top + 40)) "#2040C0"
+done
 pick_at $((PATCH_X + 50)) $((PATCH_Y + 50)) "#C81030"
 pick_at $((PATCH_X + 150)) $((PATCH_Y + 50)) "#123456"
 kill -0 "$APP_PID" || fail "the app ended"
-echo "GNOME Shell portal picks exact"
+echo "GNOME Shell portal picks exact on ${#screens[@]} monitor(s)"

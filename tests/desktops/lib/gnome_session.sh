@@ -18,7 +18,8 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/unprivileged_session.sh"
 
-GNOME_MONITOR=${GNOME_MONITOR:-1280x1024}
+# The virtual monitors, left to right.
+GNOME_MONITORS=${GNOME_MONITORS:-1280x1024}
 
 gnome_session_enter() {
     session_enter gnome-shell Xwayland pipewire gsettings /usr/libexec/xdg-desktop-portal \
@@ -41,8 +42,11 @@ gnome_session_start() {
     gsettings set org.gnome.desktop.notifications show-banners false
     gsettings set org.gnome.desktop.interface enable-animations false
 
-    gnome-shell --headless --wayland --virtual-monitor "$GNOME_MONITOR" \
-        >"$SESSION_DIR/shell.log" 2>&1 &
+    local monitors=() size
+    for size in $GNOME_MONITORS; do
+        monitors+=(--virtual-monitor "$size")
+    done
+    gnome-shell --headless --wayland "${monitors[@]}" >"$SESSION_DIR/shell.log" 2>&1 &
     COMPOSITOR_PID=$! COMPOSITOR_LOG=$SESSION_DIR/shell.log
     wait_for_name org.gnome.Shell.Screenshot
     DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$SESSION_DIR/shell.log")
