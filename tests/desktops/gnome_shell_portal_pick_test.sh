@@ -15,31 +15,10 @@ gnome_session_start '#2040C0' yes
 monitors() {
     xrandr --listmonitors | sed -n 's|.* \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*+\([0-9]*\)+\([0-9]*\) .*|\3 \4 \1 \2|p'
 }
-mapfile -t screens < <(monitors)
-[[ ${#screens[@]} -eq $(wc -w <<<"$GNOME_MONITORS") ]] || fail "monitors: ${screens[*]}"
+mapfile -t MONITORS < <(monitors)
+[[ ${#MONITORS[@]} -eq $(wc -w <<<"$GNOME_MONITORS") ]] || fail "monitors: ${MONITORS[*]}"
 
-# overlays: how many managed windows lie exactly on a monitor each.
-overlays() {
-    local id count=0 geometry screen
-    for id in $(stacking); do
-        geometry=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/{x=$4}
-            /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2}
-            END{print x, y, w, h}')
-        for screen in "${screens[@]}"; do
-            [[ "$geometry" == "$screen" ]] && count=$((count + 1))
-        done
-    done
-    echo "$count"
-}
-wait_overlays() {
-    for _ in $(seq 200); do
-        [[ $(overlays) == "$1" ]] && return 0
-        sleep 0.05
-    done
-    fail "$(overlays) overlays on the monitors, expected $1"
-}
-
-read -r last_left _ <<<"${screens[-1]}"
+read -r last_left _ <<<"${MONITORS[-1]}"
 start_patches $((last_left + 100)) 300 200 100 C81030 123456
 start_app
 main=$(wait_for_window Tintora)
@@ -50,18 +29,18 @@ pick_at() {
     # One overlay a monitor, each full screen over the whole monitor, the
     # shell's top bar too, so the pixel under the pointer is the copy's pixel
     # at the same place.
-    wait_overlays ${#screens[@]}
+    wait_overlays ${#MONITORS[@]}
     click_at "$1" "$2"
     wait_overlays 0
     expect_colour "$main" "$3" "" "pick at $1,$2"
 }
 # Just below the shell's top bar: an overlay kept below the bar would show
 # the bar here.
-for screen in "${screens[@]}"; do
-    read -r left top _ <<<"$screen"
+for monitor in "${MONITORS[@]}"; do
+    read -r left top _ <<<"$monitor"
     pick_at $((left + 20)) $((top + 40)) "#2040C0"
 done
 pick_at $((PATCH_X + 50)) $((PATCH_Y + 50)) "#C81030"
 pick_at $((PATCH_X + 150)) $((PATCH_Y + 50)) "#123456"
 kill -0 "$APP_PID" || fail "the app ended"
-echo "GNOME Shell portal picks exact on ${#screens[@]} monitor(s)"
+echo "GNOME Shell portal picks exact on ${#MONITORS[@]} monitor(s)"
