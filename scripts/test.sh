@@ -2,7 +2,8 @@
 # Installs what is missing, checks the C++ formatting, builds everything and
 # runs every test headless:
 # unit tests on Qt's offscreen platform; each end-to-end test in a private
-# X session (Xvfb with -noreset, and openbox) that scripts/xsession.sh starts.
+# X session (Xvfb with -noreset, and openbox) that scripts/xsession.sh starts;
+# the real-desktop tests each in a private session of their desktop.
 # Then the same suite in the clang build with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer, and every fuzzer of that build for a bounded
 # time ($TINTORA_FUZZ_SECONDS each, default 30; 0 skips them).
