@@ -12,22 +12,35 @@ start_patches 100 300 200 100 C81030 123456
 start_app
 main=$(wait_for_window Tintora)
 
-# The portal's calls of the shell's picker, as the bus carries them.
+# The portal's calls of the shell's picker, and its answers to the app (one
+# refused screenshot and one pick each round), as the bus carries them.
 dbus-monitor --session "interface='org.gnome.Shell.Screenshot',member='PickColor'" \
-    >"$SESSION_DIR/picker-calls" 2>&1 &
+    "interface='org.freedesktop.portal.Request',member='Response'" \
+    >"$SESSION_DIR/portal-calls" 2>&1 &
 sleep 0.3
-picker_calls() { grep -c 'member=PickColor' "$SESSION_DIR/picker-calls" || true; }
+picker_calls() { grep -c 'member=PickColor' "$SESSION_DIR/portal-calls" || true; }
+answers() { grep -c 'member=Response' "$SESSION_DIR/portal-calls" || true; }
 
-# shell_pick CALLS X Y HTML: once the portal has made its CALLSth call of the
-# shell's picker, a click at X, Y picks.
+# shell_pick ROUND X Y HTML: once the portal has opened the shell's picker for
+# the ROUNDth time, a click at X, Y picks. The picker takes the pointer a
+# moment after the call; a click before that only focuses the patches, so it
+# is sent again until the portal answers.
 shell_pick() {
     for _ in $(seq 100); do
         [[ $(picker_calls) -ge $1 ]] && break
         sleep 0.05
     done
     [[ $(picker_calls) -ge $1 ]] || fail "the portal did not open the shell's picker"
-    sleep 0.3 # the picker takes the pointer
-    click_at "$2" "$3"
+    local attempt
+    for attempt in $(seq 10); do
+        sleep 0.2
+        click_at "$2" "$3"
+        for _ in $(seq 10); do
+            [[ $(answers) -ge $((2 * $1)) ]] && break 2
+            sleep 0.05
+        done
+    done
+    [[ $(answers) -ge $((2 * $1)) ]] || fail "the shell's picker took no click"
     [[ -z "$(overlay_id)" ]] || fail "an overlay although the copy was refused"
     expect_colour "$main" "$4" "" "the shell's pick at $2,$3"
 }
