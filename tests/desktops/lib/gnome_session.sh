@@ -23,7 +23,39 @@ GNOME_MONITORS=${GNOME_MONITORS:-1280x1024}
 
 gnome_session_enter() {
     session_enter gnome-shell Xwayland pipewire gsettings /usr/libexec/xdg-desktop-portal \
-        /usr/libexec/xdg-desktop-portal-gnome -- "$@"
+        /usr/libexec/xdg-desktop-portal-gnome python3-gi convert -- "$@"
+}
+
+# The shell talks to the system bus (logind, accounts); a private one with a
+# policy that lets everything through serves. A policy that allows method
+# calls only makes the shell's connection time out.
+start_system_bus() {
+    cat >"$SESSION_DIR/system-bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:dir=$XDG_RUNTIME_DIR</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_type="method_call"/>
+    <allow send_type="signal"/>
+    <allow send_type="method_return"/>
+    <allow send_type="error"/>
+    <allow receive_type="method_call"/>
+    <allow receive_type="signal"/>
+    <allow receive_type="method_return"/>
+    <allow receive_type="error"/>
+  </policy>
+</busconfig>
+EOF
+    local bus
+    bus=$(dbus-daemon --config-file="$SESSION_DIR/system-bus.conf" --fork \
+        --print-address=1 --print-pid=1)
+    DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+    export DBUS_SYSTEM_BUS_ADDRESS
 }
 
 gnome_session_start() {

@@ -7,7 +7,8 @@ source "$desktops_dir/../e2e/lib/common.sh"
 source "$desktops_dir/../e2e/lib/eyedropper.sh"
 
 # session_enter PROGRAMS -- ARGS: skips (77) unless every program is
-# installed (and GLib's Python bindings); run as root, copies what the test
+# installed ("python3-gi" stands for GLib's Python bindings); run as root,
+# copies what the test
 # needs into a private folder and runs the test again there as nobody, whose
 # uid the desktops' services accept and which some compositors need, with a
 # HOME and XDG_RUNTIME_DIR of its own; then ends every process the test left
@@ -15,14 +16,17 @@ source "$desktops_dir/../e2e/lib/eyedropper.sh"
 session_enter() {
     local missing=() program
     while [[ $# -gt 0 && "$1" != -- ]]; do
-        command -v "$1" >/dev/null || missing+=("$1")
+        if [[ "$1" == python3-gi ]]; then
+            /usr/bin/python3 -c 'import gi' 2>/dev/null || missing+=("$1")
+        else
+            command -v "$1" >/dev/null || missing+=("$1")
+        fi
         shift
     done
     [[ $# -gt 0 ]] && shift
-    for program in dbus-daemon xdotool xclip convert; do
+    for program in dbus-daemon xdotool xclip; do
         command -v "$program" >/dev/null || missing+=("$program")
     done
-    /usr/bin/python3 -c 'import gi' 2>/dev/null || missing+=("python3-gi")
     if [[ $(id -u) -eq 0 ]]; then
         command -v runuser >/dev/null || missing+=(runuser)
     fi
@@ -55,10 +59,11 @@ session_enter() {
     script="$dir/tests/desktops/$(basename "$0")"
     # A test ended from outside (its time is up) still leaves nothing behind.
     trap 'session_sweep "$dir"; exit 1' TERM INT HUP
+    # KWIN_LOG_RULES: Qt logging rules for KWin, when looking into a failure.
     local command=(env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME="$dir/home"
-        XDG_RUNTIME_DIR="$dir/run" SESSION_DIR="$dir" LANG=C.UTF-8 KWIN_LOG_RULES="${KWIN_LOG_RULES:-}"
+        XDG_RUNTIME_DIR="$dir/run" SESSION_DIR="$dir" LANG=C.UTF-8
         TINTORA_BIN="$dir/bin/tintora" TINTORA_PAINT="$dir/bin/paint"
-        TINTORA_KWIN_PIXEL="$dir/bin/kwin-pixel"
+        TINTORA_KWIN_PIXEL="$dir/bin/kwin-pixel" KWIN_LOG_RULES="${KWIN_LOG_RULES:-}"
         bash "$script" "$@")
     if [[ $user == nobody ]]; then
         runuser -u nobody -- "${command[@]}" || status=$?
@@ -121,38 +126,6 @@ wait_for_name() {
         sleep 0.1
     done
     fail "no owner of $name on the session bus"
-}
-
-# The shell talks to the system bus (logind, accounts); a private one with a
-# policy that lets everything through serves. A policy that allows method
-# calls only makes the shell's connection time out.
-start_system_bus() {
-    cat >"$SESSION_DIR/system-bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:dir=$XDG_RUNTIME_DIR</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/>
-    <allow own="*"/>
-    <allow send_type="method_call"/>
-    <allow send_type="signal"/>
-    <allow send_type="method_return"/>
-    <allow send_type="error"/>
-    <allow receive_type="method_call"/>
-    <allow receive_type="signal"/>
-    <allow receive_type="method_return"/>
-    <allow receive_type="error"/>
-  </policy>
-</busconfig>
-EOF
-    local bus
-    bus=$(dbus-daemon --config-file="$SESSION_DIR/system-bus.conf" --fork \
-        --print-address=1 --print-pid=1)
-    DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
-    export DBUS_SYSTEM_BUS_ADDRESS
 }
 
 # The session bus activates the installed services the desktop and the portal
