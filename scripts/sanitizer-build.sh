@@ -11,5 +11,5 @@ build=${TINTORA_ASAN_BUILD_DIR:-$top/build-asan}
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
     -DTINTORA_SANITIZE=ON -DTINTORA_FUZZ=ON -DTINTORA_BUILD_TESTS=ON \
-    -DTINTORA_BUILD_BENCHMARKS=OFF "$@" >/dev/null
+    -DTINTORA_BUILD_BENCHMARKS=OFF -DTINTORA_REAL_DESKTOP_TESTS=OFF "$@" >/dev/null
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" # as scripts/build.sh

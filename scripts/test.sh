@@ -2,7 +2,8 @@
 # Installs what is missing, checks the C++ formatting, builds everything and
 # runs every test headless:
 # unit tests on Qt's offscreen platform; each end-to-end test in a private
-# X session (Xvfb with -noreset, and openbox) that scripts/xsession.sh starts.
+# X session (Xvfb with -noreset, and openbox) that scripts/xsession.sh starts;
+# the real-desktop tests each in a private session of their desktop.
 # Then the same suite in the clang build with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer, and every fuzzer of that build for a bounded
 # time ($TINTORA_FUZZ_SECONDS each, default 30; 0 skips them).
@@ -16,7 +17,7 @@ stage() {
     stage_start=$SECONDS
 }
 
-"$top/scripts/install-deps.sh" app test
+"$top/scripts/install-deps.sh" app test desktops
 stage "package check"
 
 "$top/scripts/check-format.sh"
@@ -26,8 +27,11 @@ stage "format check"
 stage "build"
 # The soak tests run once, in the sanitizer build, where leaks show
 # (ctest -R Soak runs them here too).
-(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak)
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak -LE real_desktop)
 stage "tests"
+# The app against real desktops (compositors, shells, portals), once, here.
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure -j "$jobs" -L real_desktop)
+stage "real desktops"
 
 "$top/scripts/sanitizer-build.sh"
 stage "sanitizer build"

@@ -12,25 +12,7 @@ xrandr --setmonitor Left 1280/338x1024/270+0+0 screen >/dev/null
 xrandr --setmonitor Right 1280/338x1024/270+1280+0 none >/dev/null
 [[ $(xrandr --listmonitors | head -n1) == "Monitors: 2" ]] || fail "the screen is not cut in two"
 
-# on_screen_overlays: prints how many managed windows lie exactly on a monitor.
-on_screen_overlays() {
-    local id count=0 geometry
-    for id in $(stacking); do
-        geometry=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/{x=$4}
-            /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2}
-            END{print x, y, w, h}')
-        [[ "$geometry" == "0 0 1280 1024" || "$geometry" == "1280 0 1280 1024" ]] &&
-            count=$((count + 1))
-    done
-    echo "$count"
-}
-wait_overlays() {
-    for _ in $(seq 100); do
-        [[ $(on_screen_overlays) == "$1" ]] && return 0
-        sleep 0.05
-    done
-    fail "$(on_screen_overlays) overlays on the monitors, expected $1"
-}
+MONITORS=("0 0 1280 1024" "1280 0 1280 1024")
 
 "$TINTORA_PAINT" root 2040C0
 # The last device pixel of the second monitor, in the right half of a small patch.

@@ -101,6 +101,9 @@ TEST_F(PortalCopyTest, OverlayShowsThePortalsPictureAndPicksItsPixels) {
     ASSERT_TRUE(eyedropper->isOverlayVisible());
     Form2& form = *eyedropper->overlay();
     EXPECT_EQ(form.geometry(), desktop);
+    // Full screen, also on XWayland: a compositor keeps a plain window out of
+    // its panels, and the copy would lie shifted under the pointer.
+    EXPECT_TRUE(form.isFullScreen());
     EXPECT_EQ(form.cursor().shape(), Qt::CrossCursor);
     const double ratio = form.devicePixelRatioF();
     EXPECT_EQ(form.Picture1().picture().width(), std::lround(desktop.width() * ratio));

@@ -67,6 +67,31 @@ wait_overlay() {
     fail "the overlay is not $1"
 }
 
+# MONITORS: the monitors as "X Y W H" each (device pixels), for the overlay
+# counts below; set it where the screen is cut into monitors.
+# monitor_overlays: how many managed windows lie exactly on one of MONITORS.
+monitor_overlays() {
+    local id count=0 geometry monitor
+    for id in $(stacking); do
+        geometry=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/{x=$4}
+            /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2}
+            END{print x, y, w, h}')
+        for monitor in "${MONITORS[@]}"; do
+            [[ "$geometry" == "$monitor" ]] && count=$((count + 1))
+        done
+    done
+    echo "$count"
+}
+
+# wait_overlays COUNT: waits until COUNT overlays lie on MONITORS.
+wait_overlays() {
+    for _ in $(seq 200); do
+        [[ $(monitor_overlays) == "$1" ]] && return 0
+        sleep 0.05
+    done
+    fail "$(monitor_overlays) overlays on the monitors, expected $1"
+}
+
 # in_front WINDOW OTHER: WINDOW is stacked above OTHER.
 in_front() {
     local order

@@ -1,0 +1,16 @@
+# GNOME Shell headless, with the desktop portal and GNOME's portal backend.
+# One at a time: each runs a whole shell on the software renderer.
+# gnome_shell_test(NAME SCRIPT [ARGS...])
+function(gnome_shell_test name script)
+  add_test(NAME e2e_gnome_shell_${name}
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gnome_shell_${script}_test.sh ${ARGN})
+  set_tests_properties(e2e_gnome_shell_${name} PROPERTIES
+    ENVIRONMENT "TINTORA_BIN=$<TARGET_FILE:tintora>;TINTORA_PAINT=$<TARGET_FILE:tintora_paint_screen>"
+    SKIP_RETURN_CODE 77 TIMEOUT 120 RESOURCE_LOCK gnome_shell LABELS real_desktop)
+endfunction()
+
+gnome_shell_test(portal_pick portal_pick)
+# Two monitors side by side, of different sizes: an overlay each.
+gnome_shell_test(portal_pick_two_monitors portal_pick "1280x1024 1024x768")
+gnome_shell_test(pick_colour pick_colour)
+gnome_shell_test(desktop_colour desktop_colour)

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Set Desktop Color in a headless GNOME Shell session: the app writes GNOME's
+# background settings, and the shell draws the new colour, as a pixel of the
+# shell's own screenshot (through the desktop portal) shows.
+source "$(dirname "$0")/lib/gnome_session.sh"
+gnome_session_enter "$@"
+gnome_session_start '#2040C0' yes
+
+background_at() { # X Y: the background's pixel in a new screenshot
+    local picture
+    picture=$(shell_screenshot) || fail "no screenshot from the portal"
+    pixel_of "$picture" "$1" "$2"
+    rm -f "$picture"
+}
+[[ $(background_at 20 600) == "#2040C0" ]] || fail "the shell drew $(background_at 20 600) at first"
+
+start_app
+main=$(wait_for_window Tintora)
+
+# main_popup KEY: the swatch's popup menu, and its entry with that access key.
+main_popup() {
+    click_control "$main" 120 120 2655 1695 3
+    sleep 0.4
+    press_key "$1"
+}
+printf '%s' $((0x12 + 0x34 * 256 + 0x56 * 65536)) | xclip -selection clipboard
+main_popup 0x76 # v: Paste Long Value
+wait_for_window "Paste Text \\(As Decimal Long Value\\)" >/dev/null
+press_key 0xff0d # Return: take the clipboard's value
+expect_colour "$main" "#123456" "" "the pasted colour"
+main_popup 0x73 # s: Set Desktop Color
+
+drawn=""
+for _ in $(seq 40); do
+    drawn=$(background_at 20 600)
+    [[ "$drawn" == "#123456" ]] && break
+    sleep 0.25
+done
+[[ "$drawn" == "#123456" ]] || fail "the shell draws $drawn, not #123456"
+[[ $(gsettings get org.gnome.desktop.background primary-color) == "'#123456'" ]] ||
+    fail "primary-color is $(gsettings get org.gnome.desktop.background primary-color)"
+kill -0 "$APP_PID" || fail "the app ended"
+echo "GNOME Shell draws the desktop colour #123456"
