@@ -40,7 +40,7 @@ protected:
         return items;
     }
 
-    testing::PrivateSessionBus bus;
+    testing::PrivateSessionBus bus{{QStringLiteral("org.xfce.Xfconf")}};
 };
 
 const QString kVirtual0 = QStringLiteral("/backdrop/screen0/monitorVirtual1/workspace0");
