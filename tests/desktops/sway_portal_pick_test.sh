@@ -1,2 +1,93 @@
 #!/usr/bin/env bash
-exit 77
+# The eyedropper in a real sway session, through the real desktop portal and
+# its wlroots backend: each click of "Eyedropper" asks the portal for a
+# screenshot, the overlay covers every output with it, and a click picks the
+# pixel under the pointer. Picks of sway's solid background and of a client
+# window whose halves are #C81030 and #3060A0 (red and blue differ, so a
+# swapped byte order shows) must be exact, on both sides of the halves'
+# border. Cases: scale1 (one output), scale2 (one output at scale 2, whose
+# screenshot has twice the logical pixels), two_outputs (a second output at
+# scale 2 beside an unscaled one, the window on the second).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/needs.sh"
+source "$here/lib/session.sh"
+if ! in_user_session; then
+    needs sway swaymsg grim pipewire wl-copy wl-paste wtype jq gdbus dbus-daemon \
+        dbus-update-activation-environment setpriv /usr/libexec/xdg-desktop-portal \
+        /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk \
+        "$TINTORA_HELPERS/tintora_virtual_pointer"
+    run_in_user_session "$(basename "$0")" "$@"
+    exit
+fi
+source "$here/lib/bus.sh"
+source "$here/lib/sway.sh"
+source "$here/lib/wayland_app.sh"
+
+first_output="output HEADLESS-1 resolution 1280x1024 position 0 0 bg #123456 solid_color"
+case "${1:-}" in
+scale1)
+    outputs=("$first_output scale 1")
+    patch_x=20 patch_y=20 backgrounds=("20 400 #123456")
+    ;;
+scale2)
+    outputs=("$first_output scale 2")
+    patch_x=20 patch_y=20 backgrounds=("20 400 #123456" "639 511 #123456")
+    ;;
+two_outputs)
+    export WLR_HEADLESS_OUTPUTS=2
+    outputs=("$first_output scale 1"
+        "output HEADLESS-2 resolution 1280x1024 position 1280 0 scale 2 bg #563412 solid_color")
+    patch_x=1300 patch_y=20 backgrounds=("20 400 #123456" "1600 400 #563412" "1919 1023 #563412")
+    ;;
+*)
+    echo "usage: $0 scale1|scale2|two_outputs" >&2
+    exit 2
+    ;;
+esac
+
+cleanup() {
+    local status=$?
+    kill "${APP_PID:-}" 2>/dev/null || true
+    wait "${APP_PID:-}" 2>/dev/null || true
+    [[ -f "$HOME/app.log" ]] && { check_app_log || status=1; }
+    [[ $status -eq 0 ]] || dump_logs
+    take_screenshot_file
+    exit "$status"
+}
+trap cleanup EXIT
+
+start_private_bus "$XDG_RUNTIME_DIR/bus"
+start_sway "${outputs[@]}" \
+    "for_window [app_id=\"tintora-patches\"] floating enable, move position $patch_x $patch_y" \
+    'for_window [app_id="org.tintora.Tintora" title="^Tintora$"] floating enable, move position 240 200'
+start_portals
+start_pointer
+[[ -e "$WLR_SCREENSHOT" ]] && fail "$WLR_SCREENSHOT is there already: the backend could not replace it"
+start_patches 200 100 C81030 3060A0
+[[ "$(screen_pixel $((patch_x + 10)) $((patch_y + 10)))" == "#C81030" ]] ||
+    fail "sway shows $(screen_pixel $((patch_x + 10)) $((patch_y + 10))) on the patch"
+start_app
+expected_overlays=${#outputs[@]}
+
+# pick X Y HTML WHAT: the eyedropper, a click at X, Y, and the colour it gave.
+pick() {
+    click_eyedropper
+    wait_overlays "$expected_overlays"
+    [[ -f "$WLR_SCREENSHOT" ]] || fail "$4: the portal's backend took no screenshot"
+    take_screenshot_file
+    move_to "$1" "$2"
+    pointer click 1
+    wait_overlays 0
+    expect_colour "$3" "$4"
+}
+
+pick $((patch_x + 50)) $((patch_y + 50)) "#C81030" "the patch's left half"
+pick $((patch_x + 99)) $((patch_y + 99)) "#C81030" "the left half's last pixel"
+pick $((patch_x + 100)) $((patch_y + 1)) "#3060A0" "the right half's first pixel"
+for background in "${backgrounds[@]}"; do
+    read -r x y colour <<<"$background"
+    pick "$x" "$y" "$colour" "the background at $x, $y"
+done
+kill -0 "$APP_PID" || fail "the app ended"
+echo "sway ($1): the portal's copy picked exactly"
