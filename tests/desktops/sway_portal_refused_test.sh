@@ -1,2 +1,83 @@
 #!/usr/bin/env bash
-exit 77
+# The eyedropper in a real sway session when the portal cannot give a
+# screenshot, as on the stand-in portal: the wlroots backend fails the capture
+# (its fixed screenshot file cannot be written), so the first click explains
+# in a message box that the live pick needs screenshot permission and then
+# picks once through the portal's own colour picker; the second click picks
+# that way without the message. With the portal gone, a message says so and
+# the colour stays. The backend's point chooser, slurp, waits for a click that
+# a headless session cannot give; a stand-in first on the PATH names the
+# point, and the backend reads that point of the real screen with grim.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/needs.sh"
+source "$here/lib/session.sh"
+if ! in_user_session; then
+    needs sway swaymsg grim pipewire wl-copy wl-paste wtype jq gdbus dbus-daemon \
+        dbus-update-activation-environment setpriv /usr/libexec/xdg-desktop-portal \
+        /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk \
+        "$TINTORA_HELPERS/tintora_virtual_pointer"
+    run_in_user_session "$(basename "$0")" "$@"
+    exit
+fi
+source "$here/lib/bus.sh"
+source "$here/lib/sway.sh"
+source "$here/lib/wayland_app.sh"
+
+cleanup() {
+    local status=$?
+    kill "${APP_PID:-}" 2>/dev/null || true
+    wait "${APP_PID:-}" 2>/dev/null || true
+    [[ -f "$HOME/app.log" ]] && { check_app_log || status=1; }
+    [[ $status -eq 0 ]] || dump_logs
+    [[ -d "$WLR_SCREENSHOT" ]] && rmdir "$WLR_SCREENSHOT"
+    take_screenshot_file
+    exit "$status"
+}
+trap cleanup EXIT
+
+mkdir -p "$HOME/bin"
+cat >"$HOME/bin/slurp" <<'SLURP'
+#!/bin/sh
+# Stands in for the interactive point chooser: the point the test chose.
+cat "$HOME/slurp-point"
+SLURP
+chmod +x "$HOME/bin/slurp"
+export PATH="$HOME/bin:$PATH"
+choose_point() { echo "$1,$2 1x1" >"$HOME/slurp-point"; }
+
+patch_x=20 patch_y=20
+start_private_bus "$XDG_RUNTIME_DIR/bus"
+start_sway "output HEADLESS-1 resolution 1280x1024 bg #123456 solid_color" \
+    "for_window [app_id=\"tintora-patches\"] floating enable, move position $patch_x $patch_y" \
+    'for_window [app_id="org.tintora.Tintora" title="^Tintora$"] floating enable, move position 240 200'
+start_portals
+start_pointer
+start_keyboard
+[[ -e "$WLR_SCREENSHOT" ]] && fail "$WLR_SCREENSHOT is there already: the backend could not replace it"
+start_patches 200 100 C81030 3060A0
+start_app
+
+# A folder where the backend writes its screenshot: the capture fails.
+mkdir "$WLR_SCREENSHOT"
+choose_point $((patch_x + 150)) $((patch_y + 50))
+click_eyedropper
+dismiss_message
+expect_colour "#3060A0" "the portal's own pick after the failed screenshot"
+[[ $(overlays) -eq 0 ]] || fail "an overlay without a screenshot"
+
+choose_point 20 400
+click_eyedropper
+sleep 0.5
+message_shown && fail "the permission message came a second time"
+expect_colour "#123456" "the second pick through the portal's picker"
+rmdir "$WLR_SCREENSHOT"
+
+# No portal: the message, and the colour stays.
+stop_portal_frontend
+click_eyedropper
+dismiss_message
+[[ $(overlays) -eq 0 ]] || fail "an overlay without a portal"
+expect_colour "#123456" "no portal"
+kill -0 "$APP_PID" || fail "the app ended"
+echo "sway: a failing portal gave the message and the portal's pick; no portal, the message"

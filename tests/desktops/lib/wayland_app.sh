@@ -143,6 +143,19 @@ screen_pixel() {
 # message_shown: the app shows its message box.
 message_shown() { windows | awk -F'\t' '$2 == "Aim Tintora"' | grep -q .; }
 
+# start_keyboard: a virtual keyboard that stays. Each wtype brings a keyboard
+# of its own and leaves with it; without one that stays, the seat would have
+# no keyboard when the app looks for one, and the keys would go nowhere.
+start_keyboard() {
+    wtype -s 3600000 &
+    KEYBOARD_PID=$!
+    for _ in $(seq 100); do
+        swaymsg -t get_inputs | jq -e '.[] | select(.type == "keyboard")' >/dev/null && return 0
+        sleep 0.05
+    done
+    fail "the virtual keyboard did not come"
+}
+
 # dismiss_message: waits for the message box and presses Return in it.
 dismiss_message() {
     for _ in $(seq 200); do
