@@ -5,7 +5,9 @@
 # X session (Xvfb with -noreset, and openbox) that scripts/xsession.sh starts.
 # Then the same suite in the clang build with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer, and every fuzzer of that build for a bounded
-# time ($TINTORA_FUZZ_SECONDS each, default 30; 0 skips them).
+# time ($TINTORA_FUZZ_SECONDS each, default 30; 0 skips them). The tests
+# against real desktops (tests/desktops, label "desktop") run once, in the
+# normal build, as a stage of their own.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -16,7 +18,7 @@ stage() {
     stage_start=$SECONDS
 }
 
-"$top/scripts/install-deps.sh" app test
+"$top/scripts/install-deps.sh" app test desktops
 stage "package check"
 
 "$top/scripts/check-format.sh"
@@ -26,8 +28,10 @@ stage "format check"
 stage "build"
 # The soak tests run once, in the sanitizer build, where leaks show
 # (ctest -R Soak runs them here too).
-(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak)
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak -LE desktop)
 stage "tests"
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure -j "$jobs" -L desktop)
+stage "real-desktop tests"
 
 "$top/scripts/sanitizer-build.sh"
 stage "sanitizer build"
