@@ -9,20 +9,7 @@
 # screenshot has twice the logical pixels), two_outputs (a second output at
 # scale 2 beside an unscaled one, the window on the second).
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/lib/needs.sh"
-source "$here/lib/session.sh"
-if ! in_user_session; then
-    needs sway swaymsg grim pipewire wl-copy wl-paste wtype jq gdbus dbus-daemon \
-        dbus-update-activation-environment setpriv /usr/libexec/xdg-desktop-portal \
-        /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk \
-        "$TINTORA_HELPERS/tintora_virtual_pointer"
-    run_in_user_session "$(basename "$0")" "$@"
-    exit
-fi
-source "$here/lib/bus.sh"
-source "$here/lib/sway.sh"
-source "$here/lib/wayland_app.sh"
+source "$(dirname "$0")/lib/sway_test.sh"
 
 first_output="output HEADLESS-1 resolution 1280x1024 position 0 0 bg #123456 solid_color"
 case "${1:-}" in
@@ -46,28 +33,7 @@ two_outputs)
     ;;
 esac
 
-cleanup() {
-    local status=$?
-    kill "${APP_PID:-}" 2>/dev/null || true
-    wait "${APP_PID:-}" 2>/dev/null || true
-    [[ -f "$HOME/app.log" ]] && { check_app_log || status=1; }
-    [[ $status -eq 0 ]] || dump_logs
-    take_screenshot_file
-    exit "$status"
-}
-trap cleanup EXIT
-
-start_private_bus "$XDG_RUNTIME_DIR/bus"
-start_sway "${outputs[@]}" \
-    "for_window [app_id=\"tintora-patches\"] floating enable, move position $patch_x $patch_y" \
-    'for_window [app_id="org.tintora.Tintora" title="^Tintora$"] floating enable, move position 240 200'
-start_portals
-start_pointer
-[[ -e "$WLR_SCREENSHOT" ]] && fail "$WLR_SCREENSHOT is there already: the backend could not replace it"
-start_patches 200 100 C81030 3060A0
-[[ "$(screen_pixel $((patch_x + 10)) $((patch_y + 10)))" == "#C81030" ]] ||
-    fail "sway shows $(screen_pixel $((patch_x + 10)) $((patch_y + 10))) on the patch"
-start_app
+start_desktop "$patch_x" "$patch_y" "${outputs[@]}"
 expected_overlays=${#outputs[@]}
 
 # pick X Y HTML WHAT: the eyedropper, a click at X, Y, and the colour it gave.

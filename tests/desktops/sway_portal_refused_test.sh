@@ -9,32 +9,7 @@
 # a headless session cannot give; a stand-in first on the PATH names the
 # point, and the backend reads that point of the real screen with grim.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/lib/needs.sh"
-source "$here/lib/session.sh"
-if ! in_user_session; then
-    needs sway swaymsg grim pipewire wl-copy wl-paste wtype jq gdbus dbus-daemon \
-        dbus-update-activation-environment setpriv /usr/libexec/xdg-desktop-portal \
-        /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk \
-        "$TINTORA_HELPERS/tintora_virtual_pointer"
-    run_in_user_session "$(basename "$0")" "$@"
-    exit
-fi
-source "$here/lib/bus.sh"
-source "$here/lib/sway.sh"
-source "$here/lib/wayland_app.sh"
-
-cleanup() {
-    local status=$?
-    kill "${APP_PID:-}" 2>/dev/null || true
-    wait "${APP_PID:-}" 2>/dev/null || true
-    [[ -f "$HOME/app.log" ]] && { check_app_log || status=1; }
-    [[ $status -eq 0 ]] || dump_logs
-    [[ -d "$WLR_SCREENSHOT" ]] && rmdir "$WLR_SCREENSHOT"
-    take_screenshot_file
-    exit "$status"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/sway_test.sh"
 
 mkdir -p "$HOME/bin"
 cat >"$HOME/bin/slurp" <<'SLURP'
@@ -47,16 +22,7 @@ export PATH="$HOME/bin:$PATH"
 choose_point() { echo "$1,$2 1x1" >"$HOME/slurp-point"; }
 
 patch_x=20 patch_y=20
-start_private_bus "$XDG_RUNTIME_DIR/bus"
-start_sway "output HEADLESS-1 resolution 1280x1024 bg #123456 solid_color" \
-    "for_window [app_id=\"tintora-patches\"] floating enable, move position $patch_x $patch_y" \
-    'for_window [app_id="org.tintora.Tintora" title="^Tintora$"] floating enable, move position 240 200'
-start_portals
-start_pointer
-start_keyboard
-[[ -e "$WLR_SCREENSHOT" ]] && fail "$WLR_SCREENSHOT is there already: the backend could not replace it"
-start_patches 200 100 C81030 3060A0
-start_app
+start_desktop "$patch_x" "$patch_y" "output HEADLESS-1 resolution 1280x1024 bg #123456 solid_color"
 
 # A folder where the backend writes its screenshot: the capture fails.
 mkdir "$WLR_SCREENSHOT"
