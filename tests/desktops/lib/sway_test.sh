@@ -9,7 +9,7 @@ if ! in_user_session; then
     needs sway swaymsg grim pipewire wl-copy wl-paste wtype jq gdbus dbus-daemon \
         dbus-update-activation-environment setpriv /usr/libexec/xdg-desktop-portal \
         /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk \
-        "$TINTORA_HELPERS/tintora_virtual_pointer"
+        "$TINTORA_HELPERS/tintora_virtual_pointer" "$TINTORA_HELPERS/tintora_portal_call"
     run_in_user_session "$(basename "$0")" "$@"
     exit
 fi
@@ -44,10 +44,17 @@ start_desktop() {
         "for_window [app_id=\"tintora-patches\"] floating enable, move position $patch_x $patch_y" \
         'for_window [app_id="org.tintora.Tintora" title="^Tintora$"] floating enable, move position 240 200'
     start_portals
-    start_pointer
-    start_keyboard
     [[ -e "$WLR_SCREENSHOT" ]] &&
         fail "$WLR_SCREENSHOT is there already: the portal backend could not replace it"
+    # The portal by itself first, so that a failure of the chain is told
+    # apart from one of the app.
+    local answer
+    answer=$("$TINTORA_HELPERS/tintora_portal_call" screenshot) ||
+        fail "the portal gave no screenshot by itself: $answer"
+    [[ "$answer" == *"uri file://$WLR_SCREENSHOT"* ]] || fail "the portal answered: $answer"
+    take_screenshot_file
+    start_pointer
+    start_keyboard
     start_patches 200 100 C81030 3060A0
     [[ "$(screen_pixel $((patch_x + 10)) $((patch_y + 10)))" == "#C81030" ]] ||
         fail "sway shows $(screen_pixel $((patch_x + 10)) $((patch_y + 10))) on the patches"
