@@ -38,10 +38,16 @@ expected_overlays=${#outputs[@]}
 
 # pick X Y HTML WHAT: the eyedropper, a click at X, Y, and the colour it gave.
 pick() {
+    echo "pick: $4" >&2
     click_eyedropper
     wait_overlays "$expected_overlays"
     [[ -f "$WLR_SCREENSHOT" ]] || fail "$4: the portal's backend took no screenshot"
     take_screenshot_file
+    # A surface that sway maps under a resting pointer gets the pointer only
+    # with the next motion: so a moment for the overlays' first frames, and
+    # a motion onto the place from beside it.
+    sleep 0.3
+    move_to $(($1 + 1)) "$2"
     move_to "$1" "$2"
     pointer click 1
     wait_overlays 0

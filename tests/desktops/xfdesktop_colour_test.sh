@@ -28,8 +28,7 @@ cleanup() {
     kill "${APP_PID:-}" "$DESKTOP_PID" "$WM_PID" 2>/dev/null || true
     wait "${APP_PID:-}" 2>/dev/null || true
     [[ -n "${APP_LOG:-}" ]] && { check_app_log "$APP_LOG" || status=1; rm -f "$APP_LOG"; }
-    # The settings daemon leaves with the bus.
-    kill "$BUS_PID" 2>/dev/null || true
+    stop_private_bus org.xfce.Xfconf
     wait 2>/dev/null || true
     rm -rf "$profile"
     exit "$status"

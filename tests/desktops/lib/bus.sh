@@ -67,3 +67,30 @@ wait_for_name() {
     echo "nobody took the bus name $name" >&2
     return 1
 }
+
+# owner_pid NAME: prints the process id of NAME's owner on the session bus.
+owner_pid() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.GetConnectionUnixProcessID "$1" 2>/dev/null |
+        sed -n 's/^(uint32 \([0-9]*\),)$/\1/p'
+}
+
+# stop_private_bus [SERVICE...]: ends the bus and, first, the services it
+# started on demand, waiting for each to be gone (a settings daemon writes its
+# files as it leaves).
+stop_private_bus() {
+    local name pid pids=()
+    for name in "$@"; do
+        pid=$(owner_pid "$name")
+        [[ -n "$pid" ]] && pids+=("$pid")
+    done
+    [[ ${#pids[@]} -gt 0 ]] && kill "${pids[@]}" 2>/dev/null
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+    done
+    kill "$BUS_PID" 2>/dev/null || true
+    wait "$BUS_PID" 2>/dev/null || true
+}
