@@ -42,7 +42,7 @@ pick() {
     click_eyedropper
     wait_overlays "$expected_overlays"
     [[ -f "$WLR_SCREENSHOT" ]] || fail "$4: the portal's backend took no screenshot"
-    take_screenshot_file
+    remove_screenshot_file
     # A surface that sway maps under a resting pointer gets the pointer only
     # with the next motion: so a moment for the overlays' first frames, and
     # a motion onto the place from beside it.

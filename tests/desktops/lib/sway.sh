@@ -87,6 +87,6 @@ stop_portal_frontend() {
 # The wlroots backend writes every screenshot to this one file, whoever asks.
 WLR_SCREENSHOT=/tmp/out.png
 
-# take_screenshot_file: removes the backend's last screenshot, which a later
+# remove_screenshot_file: removes the backend's last screenshot, which a later
 # capture by another user could not replace.
-take_screenshot_file() { rm -f "$WLR_SCREENSHOT"; }
+remove_screenshot_file() { rm -f "$WLR_SCREENSHOT"; }

@@ -27,7 +27,7 @@ end_sway_test() {
     [[ -f "$HOME/app.log" ]] && { check_app_log || status=1; }
     [[ $status -eq 0 ]] || dump_logs
     [[ -d "$WLR_SCREENSHOT" ]] && rmdir "$WLR_SCREENSHOT"
-    take_screenshot_file
+    remove_screenshot_file
     exit "$status"
 }
 trap end_sway_test EXIT
@@ -44,15 +44,18 @@ start_desktop() {
         "for_window [app_id=\"tintora-patches\"] floating enable, move position $patch_x $patch_y" \
         'for_window [app_id="org.tintora.Tintora" title="^Tintora$"] floating enable, move position 240 200'
     start_portals
+    # One left by an earlier session of this user (a test that ran out of
+    # time) may go; another user's would make every capture fail.
+    [[ -O "$WLR_SCREENSHOT" ]] && remove_screenshot_file
     [[ -e "$WLR_SCREENSHOT" ]] &&
-        fail "$WLR_SCREENSHOT is there already: the portal backend could not replace it"
+        fail "$WLR_SCREENSHOT belongs to another user: the portal backend could not replace it"
     # The portal by itself first, so that a failure of the chain is told
     # apart from one of the app.
     local answer
     answer=$("$TINTORA_HELPERS/tintora_portal_call" screenshot) ||
         fail "the portal gave no screenshot by itself: $answer"
     [[ "$answer" == *"uri file://$WLR_SCREENSHOT"* ]] || fail "the portal answered: $answer"
-    take_screenshot_file
+    remove_screenshot_file
     start_pointer
     start_keyboard
     start_patches 200 100 C81030 3060A0
