@@ -37,7 +37,7 @@ click_eyedropper
 sleep 0.5
 message_shown && fail "the permission message came a second time"
 expect_colour "#123456" "the second pick through the portal's picker"
-rmdir "$WLR_SCREENSHOT"
+remove_screenshot_file
 
 # No portal: the message, and the colour stays.
 stop_portal_frontend

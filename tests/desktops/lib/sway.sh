@@ -88,5 +88,12 @@ stop_portal_frontend() {
 WLR_SCREENSHOT=/tmp/out.png
 
 # remove_screenshot_file: removes the backend's last screenshot, which a later
-# capture by another user could not replace.
-remove_screenshot_file() { rm -f "$WLR_SCREENSHOT"; }
+# capture by another user could not replace (or the folder a test put in its
+# place to make the capture fail).
+remove_screenshot_file() {
+    if [[ -d "$WLR_SCREENSHOT" ]]; then
+        rmdir "$WLR_SCREENSHOT"
+    else
+        rm -f "$WLR_SCREENSHOT"
+    fi
+}

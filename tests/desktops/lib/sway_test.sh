@@ -26,7 +26,6 @@ end_sway_test() {
     wait "${APP_PID:-}" 2>/dev/null || true
     [[ -f "$HOME/app.log" ]] && { check_app_log || status=1; }
     [[ $status -eq 0 ]] || dump_logs
-    [[ -d "$WLR_SCREENSHOT" ]] && rmdir "$WLR_SCREENSHOT"
     remove_screenshot_file
     exit "$status"
 }

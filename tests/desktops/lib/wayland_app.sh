@@ -122,7 +122,6 @@ start_patches() {
     local fifo="$XDG_RUNTIME_DIR/patches.fifo" answer=""
     mkfifo "$fifo"
     "$TINTORA_HELPERS/tintora_colour_surface" "$@" >"$fifo" 2>"$HOME/patches.log" &
-    PATCHES_PID=$!
     read -r -t 10 answer <"$fifo" || true
     rm -f "$fifo"
     [[ "$answer" == ready ]] || fail "the colour patches did not appear: $answer"
@@ -148,7 +147,6 @@ message_shown() { windows | awk -F'\t' '$2 == "Aim Tintora"' | grep -q .; }
 # no keyboard when the app looks for one, and the keys would go nowhere.
 start_keyboard() {
     wtype -s 3600000 &
-    KEYBOARD_PID=$!
     for _ in $(seq 100); do
         swaymsg -t get_inputs | jq -e '.[] | select(.type == "keyboard")' >/dev/null && return 0
         sleep 0.05
