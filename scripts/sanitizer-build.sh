@@ -2,7 +2,8 @@
 # Configures and builds the clang build with AddressSanitizer (LeakSanitizer
 # on), UndefinedBehaviorSanitizer and the libFuzzer targets, in build-asan/ (or
 # $TINTORA_ASAN_BUILD_DIR). The sanitizer run of the tests and the fuzzers
-# share it. Source scripts/sanitizer-env.sh before running what it builds.
+# share it. The tests against real desktops run in the normal build only.
+# Source scripts/sanitizer-env.sh before running what it builds.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TINTORA_ASAN_BUILD_DIR:-$top/build-asan}

@@ -6,7 +6,9 @@
 # the real-desktop tests each in a private session of their desktop.
 # Then the same suite in the clang build with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer, and every fuzzer of that build for a bounded
-# time ($TINTORA_FUZZ_SECONDS each, default 30; 0 skips them).
+# time ($TINTORA_FUZZ_SECONDS each, default 30; 0 skips them). The tests
+# against real desktops (tests/desktops, label "desktop") run once, in the
+# normal build, as a stage of their own.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -27,11 +29,10 @@ stage "format check"
 stage "build"
 # The soak tests run once, in the sanitizer build, where leaks show
 # (ctest -R Soak runs them here too).
-(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak -LE real_desktop)
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak -LE desktop)
 stage "tests"
-# The app against real desktops (compositors, shells, portals), once, here.
-(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure -j "$jobs" -L real_desktop)
-stage "real desktops"
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure -j "$jobs" -L desktop)
+stage "real-desktop tests"
 
 "$top/scripts/sanitizer-build.sh"
 stage "sanitizer build"

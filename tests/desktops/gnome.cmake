@@ -6,7 +6,7 @@ function(gnome_shell_test name script)
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gnome_shell_${script}_test.sh ${ARGN})
   set_tests_properties(e2e_gnome_shell_${name} PROPERTIES
     ENVIRONMENT "TINTORA_BIN=$<TARGET_FILE:tintora>;TINTORA_PAINT=$<TARGET_FILE:tintora_paint_screen>"
-    SKIP_RETURN_CODE 77 TIMEOUT 120 RESOURCE_LOCK gnome_shell LABELS real_desktop)
+    SKIP_RETURN_CODE 77 TIMEOUT 120 RESOURCE_LOCK gnome_shell LABELS desktop)
 endfunction()
 
 gnome_shell_test(portal_pick portal_pick)

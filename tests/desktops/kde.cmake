@@ -7,4 +7,4 @@ add_test(NAME e2e_plasmashell_desktop_colour
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/plasmashell_desktop_colour_test.sh)
 set_tests_properties(e2e_plasmashell_desktop_colour PROPERTIES
   ENVIRONMENT "TINTORA_BIN=$<TARGET_FILE:tintora>;TINTORA_PAINT=$<TARGET_FILE:tintora_paint_screen>;TINTORA_KWIN_PIXEL=$<TARGET_FILE:tintora_kwin_pixel>"
-  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS real_desktop)
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS desktop)

@@ -8,7 +8,8 @@ source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 work=$(mktemp -d)
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+bus=$(dbus-daemon --config-file="$TINTORA_SOURCE/tests/support/session-bus.conf" --fork \
+    --print-address=1 --print-pid=1)
 DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
 BUS_PID=$(sed -n 2p <<<"$bus")
 export DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=xcb

@@ -7,16 +7,72 @@
 
 namespace tintora::testing {
 
-PrivateSessionBus::PrivateSessionBus() : previousAddress_(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
+namespace {
+
+// The machine's description of a service started on demand, from the
+// folders the standard session bus would search.
+QString machineServiceFile(const QString& name) {
+    QStringList dataDirs = QString::fromLocal8Bit(qgetenv("XDG_DATA_DIRS"))
+                               .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (dataDirs.isEmpty())
+        dataDirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    for (const QString& dir : dataDirs) {
+        const QString file =
+            dir + QStringLiteral("/dbus-1/services/") + name + QStringLiteral(".service");
+        if (QFile::exists(file))
+            return file;
+    }
+    return {};
+}
+
+// A session bus whose only service folder is the test's own: the standard
+// session configuration would also start every service installed on the
+// machine, such as the real desktop portal where a test expects none.
+bool writeBusConfiguration(const QString& path, const QString& serviceDir) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString text =
+        QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                       "1.0//EN\"\n"
+                       " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                       "<busconfig>\n"
+                       "  <type>session</type>\n"
+                       "  <listen>unix:tmpdir=%1</listen>\n"
+                       "  <auth>EXTERNAL</auth>\n"
+                       "  <servicedir>%2</servicedir>\n"
+                       "  <policy context=\"default\">\n"
+                       "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                       "    <allow eavesdrop=\"true\"/>\n"
+                       "    <allow own=\"*\"/>\n"
+                       "  </policy>\n"
+                       "</busconfig>\n")
+            .arg(QDir::tempPath().toHtmlEscaped(), serviceDir.toHtmlEscaped());
+    return file.write(text.toUtf8()) > 0;
+}
+
+} // namespace
+
+PrivateSessionBus::PrivateSessionBus(const QStringList& activatable)
+    : previousAddress_(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
     if (!home_.isValid())
         return;
+    const QString serviceDir = home_.path() + QStringLiteral("/services");
+    const QString configuration = home_.path() + QStringLiteral("/bus.conf");
+    if (!QDir().mkpath(serviceDir) || !writeBusConfiguration(configuration, serviceDir))
+        return;
+    for (const QString& name : activatable) {
+        const QString file = machineServiceFile(name);
+        if (!file.isEmpty())
+            QFile::copy(file, serviceDir + QLatin1Char('/') + name + QStringLiteral(".service"));
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path() + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.path() + QStringLiteral("/cache"));
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     daemon_.setProcessEnvironment(environment);
     daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  {QStringLiteral("--config-file=") + configuration, QStringLiteral("--nofork"),
                    QStringLiteral("--print-address=1")});
     if (!daemon_.waitForStarted(5000))
         return;

@@ -10,14 +10,16 @@
 
 namespace tintora::testing {
 
-// A D-Bus session bus of the test's own (dbus-daemon --session) with its own
-// settings folder, so that nothing on the machine's bus is reached and tests
-// can run side by side. While it lives, the process and its children use it as
-// their session bus; the services it starts on demand (such as XFCE's settings
-// daemon) keep their data in its folder.
+// A D-Bus session bus of the test's own with its own settings folder, so that
+// nothing on the machine's bus is reached and tests can run side by side.
+// While it lives, the process and its children use it as their session bus.
+// It starts on demand only the machine's services named to it (such as XFCE's
+// settings daemon, org.xfce.Xfconf), which keep their data in its folder; any
+// other name, a desktop portal's among them, stays unowned until the test
+// itself serves it.
 class PrivateSessionBus {
 public:
-    PrivateSessionBus();
+    explicit PrivateSessionBus(const QStringList& activatable = {});
     ~PrivateSessionBus();
     PrivateSessionBus(const PrivateSessionBus&) = delete;
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;

@@ -4,8 +4,10 @@
 
 #include <utility>
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 
 namespace tintora::platform {
@@ -14,6 +16,7 @@ namespace {
 const QString kChannel = QStringLiteral("xfce4-desktop");
 constexpr int kTimeoutMs = 5000;
 constexpr int kSolidColour = 0;
+constexpr int kNoImage = 0;
 
 // The workspace folders of the backdrop's properties, as
 // /backdrop/screen0/monitorHDMI-1/workspace0, in the order listed.
@@ -34,7 +37,15 @@ QStringList workspacesIn(const QString& propertyList) {
 
 } // namespace
 
-XfceBackdropColour::XfceBackdropColour(QString program) : program_(std::move(program)) {}
+XfceBackdropColour::XfceBackdropColour(QString program, MonitorNames monitorNames)
+    : program_(std::move(program)), monitorNames_(std::move(monitorNames)) {}
+
+QStringList XfceBackdropColour::screenNames() {
+    QStringList names;
+    for (const QScreen* screen : QGuiApplication::screens())
+        names.append(screen->name());
+    return names;
+}
 
 void XfceBackdropColour::setBackgroundColour(std::int32_t longColour) {
     setColourCode(colourCodeOf(longColour));
@@ -49,7 +60,17 @@ bool XfceBackdropColour::setColourCode(const std::string& colourCode) {
         return false;
     }
     const QStringList properties = listed.split(QLatin1Char('\n'));
-    const QStringList workspaces = workspacesIn(listed);
+    QStringList workspaces = workspacesIn(listed);
+    const bool freshProfile = workspaces.isEmpty();
+    if (freshProfile && monitorNames_) {
+        for (const QString& monitor : monitorNames_()) {
+            // Settings paths are separated by '/', so a name holding one
+            // could name no monitor's settings.
+            if (!monitor.isEmpty() && !monitor.contains(QLatin1Char('/')))
+                workspaces.append(
+                    QStringLiteral("/backdrop/screen0/monitor%1/workspace0").arg(monitor));
+        }
+    }
     const ColourFractions colour = fractionsOf(colourCode);
     // QString::number ignores the locale, so the decimal point stays a point.
     const QStringList channels = {QString::number(colour.red, 'f', 6),
@@ -58,28 +79,31 @@ bool XfceBackdropColour::setColourCode(const std::string& colourCode) {
 
     bool allWritten = !workspaces.isEmpty();
     for (const QString& workspace : workspaces) {
-        const QString style = workspace + QStringLiteral("/color-style");
-        QStringList setStyle = {QStringLiteral("-c"), kChannel, QStringLiteral("-p"), style};
-        if (!properties.contains(style)) {
-            setStyle << QStringLiteral("-n") << QStringLiteral("-t") << QStringLiteral("int");
-        }
-        setStyle << QStringLiteral("-s") << QString::number(kSolidColour);
-
-        const QString rgba = workspace + QStringLiteral("/rgba1");
-        const bool exists = properties.contains(rgba);
-        QStringList setColour = {QStringLiteral("-c"), kChannel, QStringLiteral("-p"), rgba};
-        if (!exists) {
-            setColour << QStringLiteral("-n");
-        }
-        for (const QString& value : channels) {
-            if (!exists) {
-                setColour << QStringLiteral("-t") << QStringLiteral("double");
-            }
-            setColour << QStringLiteral("-s") << value;
-        }
-        allWritten = run(setColour) && run(setStyle) && allWritten;
+        bool written =
+            setProperty(workspace + QStringLiteral("/rgba1"), QStringLiteral("double"), channels,
+                        properties) &&
+            setProperty(workspace + QStringLiteral("/color-style"), QStringLiteral("int"),
+                        {QString::number(kSolidColour)}, properties);
+        if (written && freshProfile)
+            written = setProperty(workspace + QStringLiteral("/image-style"), QStringLiteral("int"),
+                                  {QString::number(kNoImage)}, properties);
+        allWritten = written && allWritten;
     }
     return allWritten;
+}
+
+bool XfceBackdropColour::setProperty(const QString& property, const QString& type,
+                                     const QStringList& values, const QStringList& existing) const {
+    const bool create = !existing.contains(property);
+    QStringList arguments = {QStringLiteral("-c"), kChannel, QStringLiteral("-p"), property};
+    if (create)
+        arguments << QStringLiteral("-n");
+    for (const QString& value : values) {
+        if (create)
+            arguments << QStringLiteral("-t") << type;
+        arguments << QStringLiteral("-s") << value;
+    }
+    return run(arguments);
 }
 
 bool XfceBackdropColour::run(const QStringList& arguments, QString* output) const {

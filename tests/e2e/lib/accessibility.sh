@@ -5,7 +5,8 @@
 start_accessibility_bus() {
     local address
     ACCESSIBILITY_DIR=$(mktemp -d)
-    address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 \
+    address=$(dbus-daemon --config-file="$TINTORA_SOURCE/tests/support/session-bus.conf" --fork \
+        --print-address=1 --print-pid=3 \
         3>"$ACCESSIBILITY_DIR/bus.pid" 2>"$ACCESSIBILITY_DIR/bus.log") ||
         fail "no session bus: $(cat "$ACCESSIBILITY_DIR/bus.log")"
     export DBUS_SESSION_BUS_ADDRESS=$address

@@ -40,7 +40,7 @@ protected:
         return items;
     }
 
-    testing::PrivateSessionBus bus;
+    testing::PrivateSessionBus bus{{QStringLiteral("org.xfce.Xfconf")}};
 };
 
 const QString kVirtual0 = QStringLiteral("/backdrop/screen0/monitorVirtual1/workspace0");
@@ -76,9 +76,36 @@ TEST_F(XfceBackdropColourTest, SetsASolidColourOnEveryWorkspaceAndKeepsTheImages
     EXPECT_EQ(query({"-l"}).find("/backdrop/single-workspace-mode/"), std::string::npos);
 }
 
-TEST_F(XfceBackdropColourTest, WritesNothingForABadColourOrWithoutBackdropSettings) {
-    XfceBackdropColour colour;
+TEST_F(XfceBackdropColourTest, GivesAFreshProfileASolidColourOnEachMonitorWithoutAnImage) {
+    XfceBackdropColour colour(QStringLiteral("xfconf-query"), [] {
+        return QStringList{QStringLiteral("HDMI-1"), QStringLiteral("DP-2"), QStringLiteral("a/b"),
+                           QString()};
+    });
+    ASSERT_TRUE(colour.setColourCode("#336699"));
+
+    const std::vector<std::string> expected = {"0.200000", "0.400000", "0.600000", "1.000000"};
+    for (const char* monitor : {"HDMI-1", "DP-2"}) {
+        SCOPED_TRACE(monitor);
+        const QString workspace =
+            QStringLiteral("/backdrop/screen0/monitor%1/workspace0").arg(monitor);
+        EXPECT_EQ(getArray(workspace + "/rgba1"), expected);
+        EXPECT_EQ(get(workspace + "/color-style"), "0");
+        EXPECT_EQ(get(workspace + "/image-style"), "0");
+    }
+    const std::string listed = query({"-l"});
+    EXPECT_EQ(listed.find("monitora"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("monitor/"), std::string::npos) << listed;
+
+    // Once settings exist they are the user's: a second colour keeps their image style.
+    query({"-p", "/backdrop/screen0/monitorHDMI-1/workspace0/image-style", "-s", "5"});
+    ASSERT_TRUE(colour.setColourCode("#123456"));
+    EXPECT_EQ(get("/backdrop/screen0/monitorHDMI-1/workspace0/image-style"), "5");
+}
+
+TEST_F(XfceBackdropColourTest, WritesNothingForABadColourOrWithoutAnyMonitor) {
+    XfceBackdropColour colour(QStringLiteral("xfconf-query"), [] { return QStringList{}; });
     EXPECT_FALSE(colour.setColourCode("#123456")) << "no workspace to write to";
+    EXPECT_EQ(query({"-l"}).find("/backdrop"), std::string::npos);
 
     query({"-p", kVirtual0 + "/color-style", "-n", "-t", "int", "-s", "2"});
     for (const char* bad : {"", "#12345g", "'#123456'", "#123456 -s 1"}) {

@@ -1,0 +1,21 @@
+# Skipping a real-desktop test whose programs are not installed; source it
+# first. The packages are listed in scripts/packages/desktops.txt.
+
+SKIP_CODE=77
+
+# needs PROGRAM...: exits with the skip code, naming each program (a command
+# on the PATH or an absolute path) that is not installed.
+needs() {
+    local missing=() program
+    for program in "$@"; do
+        if [[ "$program" == /* ]]; then
+            [[ -x "$program" ]] || missing+=("$program")
+        else
+            command -v "$program" >/dev/null 2>&1 || missing+=("$program")
+        fi
+    done
+    if [[ ${#missing[@]} -gt 0 ]]; then
+        echo "SKIP: not installed: ${missing[*]} (see scripts/packages/desktops.txt)"
+        exit "$SKIP_CODE"
+    fi
+}
