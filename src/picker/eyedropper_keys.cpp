@@ -1,4 +1,4 @@
-#include "eyedropper_keys.h"
+#include "picker/eyedropper_keys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "loupe_painter.h"
+#include "picker/loupe_painter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "loupe_placement.h"
+#include "picker/loupe_placement.h"
 
 #include <algorithm>
 #include <optional>

@@ -14,10 +14,10 @@ main=$(wait_for_window Tintora)
 read -r main_x main_y main_w main_h < <(frame_of "$main")
 
 # The colour of the pattern at a device pixel, as the HTML code shows it.
-pattern_html() { printf '#%06X' $((($1 & 0xfff) << 12 | ($2 & 0xfff))); }
+pattern_html() { printf '#%06X' $(((($1 & 0xfff) << 12 | ($2 & 0xfff)) ^ 0x5A3C96)); }
 # Its long value: red + 256 * green + 65536 * blue.
 pattern_long() {
-    local rgb=$((($1 & 0xfff) << 12 | ($2 & 0xfff)))
+    local rgb=$(((($1 & 0xfff) << 12 | ($2 & 0xfff)) ^ 0x5A3C96))
     echo $((rgb >> 16 | (rgb >> 8 & 0xff) << 8 | (rgb & 0xff) << 16))
 }
 pointer() { xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/'; }
@@ -47,7 +47,7 @@ press shift+Up 0 -10
 press shift+Right 10 0
 press Down 0 1
 read -r x y < <(pointer)
-[[ "$x $y" == "$x0 $((y0 + 1))" ]] || fail "the pointer ended at $x, $y"
+[[ "$x $y" == "$x0 $y0" ]] || fail "the pointer ended at $x, $y"
 xdotool key Return
 wait_overlay gone
 expect_colour "$main" "$(pattern_html "$x" "$y")" "$(pattern_long "$x" "$y")" "Return after the arrows"

@@ -21,10 +21,10 @@ fi
 "$TINTORA_PATTERN" paint
 start_app
 main=$(wait_for_window Tintora)
-# The main window in the middle of the top of the first monitor, out of the way
+# The main window near the middle of the top of the first monitor, out of the way
 # of the corners.
 read -r _ _ main_w _ < <(frame_of "$main")
-xdotool windowmove "$main" $(((${TINTORA_MONITORS:-1} == 2 ? screen_w / 2 : screen_w) / 2 - main_w / 2)) 0
+xdotool windowmove "$main" $(((${TINTORA_MONITORS:-1} == 2 ? screen_w / 2 : screen_w) / 2 - main_w / 2)) 100
 sleep 0.3
 read -r main_x main_y main_w main_h < <(frame_of "$main")
 
@@ -59,8 +59,24 @@ expect_side() {
         fail "$what: the loupe is $LOUPE_W x $LOUPE_H, expected $full_size"
 }
 
+# wait_monitor_overlay shown|gone: the overlay of the monitor under test.
+wait_monitor_overlay() {
+    local id found
+    for _ in $(seq 200); do
+        found=""
+        for id in $(stacking); do
+            [[ "$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/{x=$4}
+                /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2}
+                END{print x, y, w, h}')" == "${monitor[*]}" ]] && found=$id
+        done
+        [[ ($1 == shown && -n "$found") || ($1 == gone && -z "$found") ]] && return 0
+        sleep 0.05
+    done
+    fail "the overlay is not $1"
+}
+
 click_eyedropper "$main"
-wait_overlay shown
+wait_monitor_overlay shown
 read -r mx my mw mh <<<"${monitor[*]}"
 # Odd device pixels, so that under a scale factor of 2 the cells must come
 # from device pixels, not logical ones.
@@ -94,7 +110,7 @@ expect_side "$cx" "$cy" right below
 
 # The live pick goes on with the loupe shown, and a press still picks.
 xdotool click 1
-wait_overlay gone
-expect_colour "$main" "$(printf '#%06X' $(((cx & 0xfff) << 12 | (cy & 0xfff))))" "" "pick beside the loupe"
+wait_monitor_overlay gone
+expect_colour "$main" "$(printf '#%06X' $((((cx & 0xfff) << 12 | (cy & 0xfff)) ^ 0x5A3C96)))" "" "pick beside the loupe"
 kill -0 "$APP_PID" || fail "the app ended"
 echo "loupe checked at scale $SCALE on ${TINTORA_MONITORS:-1} monitor(s)"

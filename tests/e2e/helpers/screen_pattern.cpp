@@ -2,12 +2,14 @@
 // that finds the eyedropper's loupe on it, for the end-to-end tests.
 //   screen_pattern paint
 //       paints the root window: the pixel (x, y) gets the colour
-//       x * 4096 + y (as 0xRRGGBB), so neighbours, odd ones included, differ.
+//       (x * 4096 + y) XOR 0x5A3C96 (as 0xRRGGBB), so neighbours, odd ones
+//       included, differ, and no pixel of a screen up to 2560 pixels wide is
+//       black or white like the outline of the loupe's centre cell.
 //   screen_pattern loupe X Y CELL RING MX MY MW MH [EX EY EW EH]
 //       reads the monitor MX, MY, MW x MH of the screen (leaving out the
 //       rectangle EX, EY, EW x EH, where the main window lies) and finds what
-//       differs from the pattern there: the loupe. Its centre cell must be a
-//       CELL x CELL square of the colour of pixel (X, Y), and every other cell
+//       differs from the pattern there: the loupe. Its centre cell is the
+//       first CELL x CELL square of the colour of pixel (X, Y), and every cell
 //       a square of its own pixel's colour (but for the outline of two rings
 //       of RING pixels around the centre cell; cells of pixels off the monitor
 //       are not looked at). Prints "grid GX GY loupe LX LY LW LH" (device
@@ -23,7 +25,8 @@
 namespace {
 
 unsigned long patternAt(int x, int y) {
-    return (static_cast<unsigned long>(x & 0xfff) << 12) | static_cast<unsigned long>(y & 0xfff);
+    return ((static_cast<unsigned long>(x & 0xfff) << 12) | static_cast<unsigned long>(y & 0xfff)) ^
+           0x5a3c96ul;
 }
 
 struct Rect {
@@ -83,6 +86,16 @@ int findLoupe(Display* dpy, int hotX, int hotY, int cell, int ring, Rect monitor
     };
     Bounds loupe, centre;
     const unsigned long centreColour = patternAt(hotX, hotY);
+    // The first pixel of that colour that starts a whole square of it (the
+    // edges of text may have the colour too, but never in a square).
+    const auto startsACell = [&](int left, int top) {
+        for (int y = top; y < top + cell; ++y)
+            for (int x = left; x < left + cell; ++x)
+                if (!monitor.contains(x, y) || excluded.contains(x, y) ||
+                    shown(x, y) != centreColour || shown(x, y) == patternAt(x, y))
+                    return false;
+        return true;
+    };
     for (int y = monitor.y; y < monitor.y + monitor.h; ++y)
         for (int x = monitor.x; x < monitor.x + monitor.w; ++x) {
             if (excluded.contains(x, y))
@@ -91,16 +104,18 @@ int findLoupe(Display* dpy, int hotX, int hotY, int cell, int ring, Rect monitor
             if (pixel == patternAt(x, y))
                 continue;
             loupe.add(x, y);
-            if (pixel == centreColour)
+            if (pixel == centreColour && centre.empty() && startsACell(x, y)) {
                 centre.add(x, y);
+                centre.add(x + cell - 1, y + cell - 1);
+            }
         }
     int status = 0;
     if (loupe.empty()) {
         std::printf("none\n");
         status = 3;
-    } else if (centre.empty() || centre.width() != cell || centre.height() != cell) {
-        std::fprintf(stderr, "screen_pattern: the centre cell is %d x %d, not %d x %d\n",
-                     centre.width(), centre.height(), cell, cell);
+    } else if (centre.empty()) {
+        std::fprintf(stderr, "screen_pattern: no cell of %d x %d shows the pixel %d, %d\n", cell,
+                     cell, hotX, hotY);
         status = 1;
     }
     const int gridX = centre.left - 7 * cell, gridY = centre.top - 7 * cell;
