@@ -32,15 +32,8 @@ sweep=$TINTORA_SWEEP scale=${QT_SCALE_FACTOR:-1}
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-main_window() {
-    local id=""
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name '^Tintora$' 2>/dev/null | head -n1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
+source "$here/lib.sh"
+
 # device TWIPS: twips of the main window (15 to a logical pixel) in device pixels.
 device() { awk -v t="$1" -v s="$scale" 'BEGIN { printf "%d\n", t * s / 15 }'; }
 

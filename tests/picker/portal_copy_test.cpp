@@ -72,6 +72,15 @@ struct PortalCopyTest : ::testing::Test {
         eyedropper->eyedropperClicked();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !copy->busy(); }, 5000));
     }
+    // The eyedropper clicked with a portal that hands back this picture (the
+    // portal lives as long as the result).
+    std::unique_ptr<StandInPortal> clickOver(const QImage& picture) {
+        const QString file = dir.filePath("screen.png");
+        EXPECT_TRUE(picture.save(file));
+        auto stand_in = startPortal({"--screenshot", file});
+        clickAndWait();
+        return stand_in;
+    }
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
         ASSERT_NE(eyedropper->overlay(), nullptr);
         OverlayPictureBox& box = eyedropper->overlay()->Picture1();
@@ -94,11 +103,7 @@ TEST_F(PortalCopyTest, OverlayShowsThePortalsPictureAndPicksItsPixels) {
     };
     paintLogicalPixel(40, 30, qRgb(18, 52, 86));
     paintLogicalPixel(desktop.width() - 1, desktop.height() - 1, qRgb(255, 255, 255));
-    const QString file = dir.filePath("screen.png");
-    ASSERT_TRUE(picture.save(file));
-    const auto stand_in = startPortal({"--screenshot", file});
-
-    clickAndWait();
+    const auto stand_in = clickOver(picture);
     ASSERT_TRUE(eyedropper->isOverlayVisible());
     Form2& form = *eyedropper->overlay();
     EXPECT_EQ(form.geometry(), desktop);
@@ -133,11 +138,7 @@ TEST_F(PortalCopyTest, TheKeysMoveAKeyboardPointOverThePortalsCopy) {
     picture.fill(qRgb(0x80, 0x80, 0x80));
     picture.setPixel(start + QPoint(1, 0), qRgb(1, 2, 3));
     picture.setPixel(start + QPoint(1, 10), qRgb(4, 5, 6));
-    const QString file = dir.filePath("screen.png");
-    ASSERT_TRUE(picture.save(file));
-    const auto stand_in = startPortal({"--screenshot", file});
-
-    clickAndWait();
+    const auto stand_in = clickOver(picture);
     ASSERT_TRUE(eyedropper->isOverlayVisible());
     // Keys go to the overlay here: the platform cannot take them on a hidden
     // text box (where the filter takes them from makes no difference).
