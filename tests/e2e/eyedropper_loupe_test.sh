@@ -6,7 +6,8 @@
 # stays inside it, never covers the hot spot, moves away from the main window
 # and is not shown while the pointer is over the main window. With
 # TINTORA_MONITORS=2 the X screen is cut into two monitors and the loupe is
-# checked on the second.
+# checked on the second; TINTORA_LOUPE_SCALE names that monitor's scale where
+# it is not QT_SCALE_FACTOR (QT_SCREEN_SCALE_FACTORS).
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
@@ -28,15 +29,22 @@ xdotool windowmove "$main" $(((${TINTORA_MONITORS:-1} == 2 ? screen_w / 2 : scre
 sleep 0.3
 read -r main_x main_y main_w main_h < <(frame_of "$main")
 
-cell=$(awk -v s="$SCALE" 'BEGIN { printf "%d\n", 8 * s + 0.5 }')
-ring=$(awk -v s="$SCALE" 'BEGIN { r = int(s + 0.5); print (r < 1 ? 1 : r) }')
+loupe_scale=${TINTORA_LOUPE_SCALE:-$SCALE}
+cell=$(awk -v s="$loupe_scale" 'BEGIN { printf "%d\n", 8 * s + 0.5 }')
+ring=$(awk -v s="$loupe_scale" 'BEGIN { r = int(s + 0.5); print (r < 1 ? 1 : r) }')
 
 # loupe_at X Y: moves there and sets GRID_X GRID_Y LOUPE_X LOUPE_Y LOUPE_W LOUPE_H.
+# The overlay paints the loupe after the move, so a few reads may come early.
 loupe_at() {
-    local answer status=0
+    local answer status
     move_to "$1" "$2"
-    answer=$("$TINTORA_PATTERN" loupe "$1" "$2" "$cell" "$ring" "${monitor[@]}" \
-        "$main_x" "$main_y" "$main_w" "$main_h") || status=$?
+    for _ in $(seq 10); do
+        status=0
+        answer=$("$TINTORA_PATTERN" loupe "$1" "$2" "$cell" "$ring" "${monitor[@]}" \
+            "$main_x" "$main_y" "$main_w" "$main_h" 2>&1) || status=$?
+        [[ $status == 0 ]] && break
+        sleep 0.2
+    done
     [[ $status == 0 ]] || fail "loupe at $1, $2: $answer (status $status)"
     read -r _ GRID_X GRID_Y _ LOUPE_X LOUPE_Y LOUPE_W LOUPE_H <<<"$answer"
 }
@@ -113,4 +121,4 @@ xdotool click 1
 wait_monitor_overlay gone
 expect_colour "$main" "$(printf '#%06X' $((((cx & 0xfff) << 12 | (cy & 0xfff)) ^ 0x5A3C96)))" "" "pick beside the loupe"
 kill -0 "$APP_PID" || fail "the app ended"
-echo "loupe checked at scale $SCALE on ${TINTORA_MONITORS:-1} monitor(s)"
+echo "loupe checked at scale $loupe_scale on ${TINTORA_MONITORS:-1} monitor(s)"
