@@ -168,8 +168,8 @@ int main(int argc, char** argv) {
         result = sweep(dpy, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]),
                        atoi(argv[6]), atoi(argv[7]), atoi(argv[8]));
     else if (argc == 7 && strcmp(argv[1], "latency") == 0 && atoi(argv[2]) > 0)
-        result = latency(dpy, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]),
-                         atoi(argv[6]));
+        result =
+            latency(dpy, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]));
     else
         fprintf(stderr, "usage: pointer_sweep paint | sweep MOVES LEFT TOP WIDTH HEIGHT X Y"
                         " | latency MOVES X Y SWATCH_X SWATCH_Y\n");
