@@ -72,9 +72,10 @@ sleep 0.3
 import -window "$window" -frame "$out/compact.png"
 
 # The eyedropper: the frozen screen under the crosshair, the main window in
-# front following the pixel under the pointer (the messenger's preview).
+# front following the pixel under the pointer (the edge of a letter of the
+# messenger's preview), the loupe beside it.
 click 124 136 # &Eyedropper
-xdotool mousemove 200 190
+xdotool mousemove 160 121
 sleep 0.5
 import -window root "$out/eyedropper.png"
 xdotool key Escape

@@ -4,7 +4,8 @@
 # starts it, its eyedropper clicked, then 2,000 XTest moves sent as fast as
 # they go over the overlay to the right of the main window. Prints the median
 # sender time, the time until the last move's colour showed in the main
-# window, and their ratio.
+# window, and their ratio. With TINTORA_BENCH_HIDE_LOUPE=1 the app runs without
+# the eyedropper's loupe, for comparison.
 #
 #   pointer_moves.sh ROUNDS POINTER_SWEEP
 set -euo pipefail
@@ -13,15 +14,7 @@ rounds=$1 sweep=$2 moves=2000
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-main_window() {
-    local id=""
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name '^Tintora$' 2>/dev/null | head -n1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
+source "$(dirname "$0")/lib.sh"
 
 "$sweep" paint
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')
@@ -48,10 +41,12 @@ for ((round = 1; round <= rounds; round++)); do
     rm -rf "$home"
 done
 [[ -s "$work/moves" ]] || exit 1
-sort -n -k2 "$work/moves" | awk -v moves="$moves" '{ s[NR] = $1; t[NR] = $2 }
+loupe=shown
+[[ -n "${TINTORA_BENCH_HIDE_LOUPE:-}" ]] && loupe=hidden
+sort -n -k2 "$work/moves" | awk -v moves="$moves" -v loupe="$loupe" '{ s[NR] = $1; t[NR] = $2 }
 END {
     m = int((NR + 1) / 2)
-    printf "Responsiveness, %d XTest moves over the overlay, %d rounds (median by shown time):\n", moves, NR
+    printf "Responsiveness, %d XTest moves over the overlay, loupe %s, %d rounds (median by shown time):\n", moves, loupe, NR
     printf "  sender %.1f ms, last colour shown after %.1f ms: %.2fx the sender; target within 1.10x.\n",
         s[m], t[m], t[m] / s[m]
 }'

@@ -12,7 +12,13 @@
  *       at SWATCH_X, SWATCH_Y until it shows the colour under the last move.
  *       Prints "sender_ms shown_ms": the time the sender took until the
  *       server had every move, and the time until the colour showed, both
- *       from the first move. */
+ *       from the first move.
+ *   pointer_sweep latency MOVES X Y SWATCH_X SWATCH_Y
+ *       sends MOVES single moves, alternating between the pixels X, Y and
+ *       X + 1, Y (two colours of the pattern), and times each from the move
+ *       until the screen pixel at SWATCH_X, SWATCH_Y shows its colour, with a
+ *       pause after each so that every move is handled alone. Prints
+ *       "median_ms p95_ms". */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -112,6 +118,43 @@ static int sweep(Display* dpy, int moves, int left, int top, int width, int heig
     return 0;
 }
 
+static int by_value(const void* a, const void* b) {
+    const double x = *(const double*)a, y = *(const double*)b;
+    return (x > y) - (x < y);
+}
+
+static int latency(Display* dpy, int moves, int x, int y, int swatch_x, int swatch_y) {
+    double* times = malloc(sizeof(double) * (size_t)moves);
+    XTestFakeMotionEvent(dpy, -1, x + 1, y, CurrentTime);
+    XSync(dpy, False);
+    if (!wait_for_colour(dpy, swatch_x, swatch_y, pattern(x + 1, y), 5000)) {
+        fprintf(stderr, "pointer_sweep: the swatch does not follow the pointer (shows %06lx)\n",
+                screen_pixel(dpy, swatch_x, swatch_y));
+        free(times);
+        return 1;
+    }
+    for (int i = 0; i < moves; ++i) {
+        usleep(20000);
+        const int to = x + (i % 2 == 0 ? 0 : 1);
+        const double start = now_ms();
+        XTestFakeMotionEvent(dpy, -1, to, y, CurrentTime);
+        XFlush(dpy);
+        /* Read back as fast as the server answers: each read is a round trip. */
+        const double until = start + 5000;
+        while (screen_pixel(dpy, swatch_x, swatch_y) != pattern(to, y))
+            if (now_ms() > until) {
+                fprintf(stderr, "pointer_sweep: move %d never showed its colour\n", i + 1);
+                free(times);
+                return 1;
+            }
+        times[i] = now_ms() - start;
+    }
+    qsort(times, (size_t)moves, sizeof(double), by_value);
+    printf("%.3f %.3f\n", times[moves / 2], times[(moves * 95 + 99) / 100 - 1]);
+    free(times);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     Display* dpy = XOpenDisplay(NULL);
     if (!dpy) {
@@ -124,8 +167,12 @@ int main(int argc, char** argv) {
     else if (argc == 9 && strcmp(argv[1], "sweep") == 0)
         result = sweep(dpy, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]),
                        atoi(argv[6]), atoi(argv[7]), atoi(argv[8]));
+    else if (argc == 7 && strcmp(argv[1], "latency") == 0 && atoi(argv[2]) > 0)
+        result =
+            latency(dpy, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]));
     else
-        fprintf(stderr, "usage: pointer_sweep paint | sweep MOVES LEFT TOP WIDTH HEIGHT X Y\n");
+        fprintf(stderr, "usage: pointer_sweep paint | sweep MOVES LEFT TOP WIDTH HEIGHT X Y"
+                        " | latency MOVES X Y SWATCH_X SWATCH_Y\n");
     XCloseDisplay(dpy);
     return result;
 }

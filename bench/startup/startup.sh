@@ -6,7 +6,8 @@
 #   tools that Debian ships, the programs alternating run by run;
 # - responsiveness: 2,000 pointer moves sent with XTest over the eyedropper's
 #   overlay as fast as they go, and the time until the last move's colour
-#   shows in the main window, beside the sender's own time;
+#   shows in the main window, beside the sender's own time, with the loupe
+#   shown and hidden;
 # - typing: one keystroke in a component box beside a bare QLineEdit's setText.
 # Prints medians and ratios.
 #
@@ -90,9 +91,12 @@ END {
     }
 }' "$work/results"
 
-# Responsiveness: pointer moves over the eyedropper's overlay.
+# Responsiveness: pointer moves over the eyedropper's overlay, with the loupe
+# and, for comparison, without it.
 echo
 "$here/../responsiveness/pointer_moves.sh" "$rounds" "$work/pointer_sweep" || true
+TINTORA_BENCH_HIDE_LOUPE=1 "$here/../responsiveness/pointer_moves.sh" "$rounds" \
+    "$work/pointer_sweep" || true
 
 # Typing, on the real widgets in this session.
 echo

@@ -2,7 +2,9 @@
 
 #include "picker/grab_image.h"
 
-#include <QGuiApplication>
+#include <algorithm>
+
+#include <QApplication>
 #include <QScreen>
 
 namespace tintora::picker {
@@ -16,7 +18,12 @@ Eyedropper::Eyedropper(platform::ScreenGrabber& grabber, platform::PointerLocato
                        platform::Beep& beep, PickTarget target,
                        std::function<void()> showMainWindow)
     : grabber_(grabber), pointerLocator_(pointerLocator), beep_(beep), target_(target),
-      showMainWindow_(std::move(showMainWindow)) {}
+      showMainWindow_(std::move(showMainWindow)),
+      loupeOn_(qEnvironmentVariableIsEmpty("TINTORA_BENCH_HIDE_LOUPE")),
+      keys_({[this](int dx, int dy) { moveKeyPressed(dx, dy); }, [this] { pickKeyPressed(); },
+             [this] {
+                 closeOverlay();
+             }}) {}
 
 Eyedropper::~Eyedropper() {
     closeOverlay();
@@ -38,6 +45,9 @@ std::unique_ptr<Form2, Eyedropper::DeleteLater> Eyedropper::makeOverlay() {
         [this, overlay](int button, int shift, QPointF position, std::uint64_t time) {
             Picture1_MouseDown(*overlay, button, shift, position, time);
         });
+    box.setLeaveHandler([this, overlay] { Picture1_MouseLeave(*overlay); });
+    box.setWindowsInFront(&Eyedropper::windowsInFront);
+    box.setLoupeOn(loupeOn_);
     return form;
 }
 
@@ -48,6 +58,8 @@ bool Eyedropper::isOverlayVisible() const {
 void Eyedropper::closeOverlay() {
     if (deferredCopy_ && deferredCopy_->busy())
         deferredCopy_->cancel();
+    keys_.setOn(false);
+    hovered_ = nullptr;
     for (auto& other : otherOverlays_) {
         other->hide();
         other->Picture1().setPicture({});
@@ -118,6 +130,7 @@ void Eyedropper::cover(std::vector<ScreenCopy> parts) {
     for (auto& other : otherOverlays_)
         show(*other);
     show(*overlay_);
+    keys_.setOn(true);
     overlay_->Form_Activate();
 }
 
@@ -133,7 +146,60 @@ void Eyedropper::Picture1_MouseMove(Form2& form, int /*button*/, int /*shift*/, 
                                     std::uint64_t eventTime) {
     if (!overlay_)
         return;
-    LivePick(target_, form.Picture1().Point(position, eventTime));
+    OverlayPictureBox& box = form.Picture1();
+    const QPoint pixel = box.DevicePixel(position, eventTime);
+    LivePick(target_, box.picture().pixelLong(pixel.x(), pixel.y()));
+    // The swatch is repainted already; the loupe follows with the overlay's
+    // next paint.
+    if (hovered_ != nullptr && hovered_ != &form)
+        hovered_->Picture1().hideLoupe();
+    hovered_ = &form;
+    hoveredPixel_ = pixel;
+    box.showLoupe(pixel);
+}
+
+void Eyedropper::Picture1_MouseLeave(Form2& form) {
+    form.Picture1().hideLoupe();
+    if (hovered_ == &form)
+        hovered_ = nullptr;
+}
+
+void Eyedropper::moveKeyPressed(int dx, int dy) {
+    if (!overlay_)
+        return;
+    // Where the pointer can be moved, the move comes back as a pointer move
+    // over the overlay (or over the main window) and is handled as one.
+    if (pointerLocator_ != nullptr && pointerLocator_->moveBy(dx, dy))
+        return;
+    if (hovered_ == nullptr)
+        return;
+    OverlayPictureBox& box = hovered_->Picture1();
+    const Picture& picture = box.picture();
+    hoveredPixel_ =
+        QPoint(std::clamp(hoveredPixel_.x() + dx, 0, std::max(0, picture.width() - 1)),
+               std::clamp(hoveredPixel_.y() + dy, 0, std::max(0, picture.height() - 1)));
+    LivePick(target_, picture.pixelLong(hoveredPixel_.x(), hoveredPixel_.y()));
+    box.showLoupe(hoveredPixel_);
+}
+
+void Eyedropper::pickKeyPressed() {
+    // Over the main window a press makes no pick, and neither does the key.
+    if (!overlay_ || hovered_ == nullptr)
+        return;
+    FinalPick(target_,
+              hovered_->Picture1().picture().pixelLong(hoveredPixel_.x(), hoveredPixel_.y()));
+    closeOverlay();
+}
+
+std::vector<QRect> Eyedropper::windowsInFront() {
+    std::vector<QRect> frames;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && qobject_cast<const Form2*>(window) == nullptr &&
+            type != Qt::Popup && type != Qt::ToolTip)
+            frames.push_back(window->frameGeometry());
+    }
+    return frames;
 }
 
 void Eyedropper::Picture1_MouseDown(Form2& form, int /*button*/, int /*shift*/, QPointF position,

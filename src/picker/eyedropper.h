@@ -2,6 +2,7 @@
 
 #include "main_window/overlay_link.h"
 #include "picker/deferred_copy.h"
+#include "picker/eyedropper_keys.h"
 #include "picker/form2.h"
 #include "picker/live_pick.h"
 #include "platform/api/beep.h"
@@ -16,7 +17,9 @@ namespace tintora::picker {
 
 // The eyedropper: owns the overlay Form2 while it is open, copies the screen
 // into it, and turns the pointer's moves and presses over it into picks on
-// the main window.
+// the main window, with the loupe beside the hot spot. While the overlay is
+// up, the arrows move the pointer (where a client cannot move it, a keyboard
+// point on the overlay), Return picks and Esc closes.
 class Eyedropper final : public OverlayLink {
 public:
     // showMainWindow shows the main window not modally: it loads it the first
@@ -47,6 +50,10 @@ public:
     // The open overlay, or null.
     Form2* overlay() const { return overlay_.get(); }
 
+    // Whether the overlays show the loupe (on unless the environment variable
+    // TINTORA_BENCH_HIDE_LOUPE is set, which the latency benchmark compares).
+    void setLoupeOn(bool on) { loupeOn_ = on; }
+
 private:
     struct DeleteLater {
         void operator()(Form2* form) const;
@@ -59,6 +66,12 @@ private:
                             std::uint64_t eventTime);
     void Picture1_MouseDown(Form2& form, int button, int shift, QPointF position,
                             std::uint64_t eventTime);
+    void Picture1_MouseLeave(Form2& form);
+    // The eyedropper's keys.
+    void moveKeyPressed(int dx, int dy);
+    void pickKeyPressed();
+    // The frames of the program's windows other than the overlays.
+    static std::vector<QRect> windowsInFront();
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointerLocator_;
@@ -69,6 +82,12 @@ private:
     std::unique_ptr<Form2, DeleteLater> overlay_; // on the primary screen
     // The overlays of the other screens, while the eyedropper is up.
     std::vector<std::unique_ptr<Form2, DeleteLater>> otherOverlays_;
+    // The overlay under the pointer (or the keyboard point), and the device
+    // pixel of its copy there; null while the pointer is elsewhere.
+    Form2* hovered_ = nullptr;
+    QPoint hoveredPixel_;
+    bool loupeOn_;
+    EyedropperKeys keys_;
 };
 
 } // namespace tintora::picker

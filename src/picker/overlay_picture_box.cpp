@@ -30,6 +30,7 @@ OverlayPictureBox::OverlayPictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void OverlayPictureBox::setPicture(Picture picture) {
+    loupe_.hide();
     picture_ = std::move(picture);
     if (!picture_.isEmpty()) {
         const double ratio = devicePixelRatioF();
@@ -38,23 +39,66 @@ void OverlayPictureBox::setPicture(Picture picture) {
     update();
 }
 
-std::int32_t OverlayPictureBox::Point(QPointF position, std::uint64_t eventTime) const {
+QPoint OverlayPictureBox::DeviceOrigin() const {
+    // Qt 6 keeps a screen's top-left corner at its device position and scales
+    // only from there, so the box's device origin is that corner plus its
+    // logical offset on the screen times the ratio.
+    const double ratio = devicePixelRatioF();
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const QPoint corner = screen() != nullptr ? screen()->geometry().topLeft() : QPoint();
+    return corner + QPoint(int(std::lround((origin.x() - corner.x()) * ratio)),
+                           int(std::lround((origin.y() - corner.y()) * ratio)));
+}
+
+QPoint OverlayPictureBox::DevicePixel(QPointF position, std::uint64_t eventTime) const {
     const double ratio = devicePixelRatioF();
     std::optional<QPoint> pointer;
     if (ratio != 1.0 && pointerLocator_ != nullptr) {
-        if (const auto device = pointerLocator_->devicePosition(eventTime)) {
-            // Qt 6 keeps a screen's top-left corner at its device position and
-            // scales only from there, so the box's device origin is that corner
-            // plus its logical offset on the screen times the ratio.
-            const QPoint origin = mapToGlobal(QPoint(0, 0));
-            const QPoint corner = screen() != nullptr ? screen()->geometry().topLeft() : QPoint();
-            pointer = QPoint(
-                device->x - corner.x() - int(std::lround((origin.x() - corner.x()) * ratio)),
-                device->y - corner.y() - int(std::lround((origin.y() - corner.y()) * ratio)));
+        if (const auto device = pointerLocator_->devicePosition(eventTime))
+            pointer = QPoint(device->x, device->y) - DeviceOrigin();
+    }
+    return DevicePixelUnderHotSpot(position, ratio, pointer);
+}
+
+std::int32_t OverlayPictureBox::Point(QPointF position, std::uint64_t eventTime) const {
+    const QPoint pixel = DevicePixel(position, eventTime);
+    return picture_.pixelLong(pixel.x(), pixel.y());
+}
+
+void OverlayPictureBox::showLoupe(QPoint pixel) {
+    if (!loupeOn_ || picture_.isEmpty())
+        return;
+    const double ratio = devicePixelRatioF();
+    std::vector<QRect> inFront;
+    if (windowsInFront_) {
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
+        for (const QRect& frame : windowsInFront_()) {
+            const QRectF local(QPointF(frame.topLeft() - origin) * ratio,
+                               QSizeF(frame.size()) * ratio);
+            inFront.push_back(local.toAlignedRect());
         }
     }
-    const QPoint pixel = DevicePixelUnderHotSpot(position, ratio, pointer);
-    return picture_.pixelLong(pixel.x(), pixel.y());
+    if (const auto left =
+            loupe_.show(picture_.image(), pixel, DeviceOrigin() + pixel, ratio, font(), inFront))
+        updateDeviceArea(*left);
+    updateDeviceArea(loupe_.area());
+}
+
+void OverlayPictureBox::hideLoupe() {
+    if (const auto left = loupe_.hide())
+        updateDeviceArea(*left);
+}
+
+void OverlayPictureBox::setLoupeOn(bool on) {
+    loupeOn_ = on;
+    if (!on)
+        hideLoupe();
+}
+
+void OverlayPictureBox::updateDeviceArea(const QRect& area) {
+    const double ratio = devicePixelRatioF();
+    update(QRectF(area.x() / ratio, area.y() / ratio, area.width() / ratio, area.height() / ratio)
+               .toAlignedRect());
 }
 
 void OverlayPictureBox::paintEvent(QPaintEvent* event) {
@@ -70,6 +114,12 @@ void OverlayPictureBox::paintEvent(QPaintEvent* event) {
     const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio,
                         dirty.height() * ratio);
     painter.drawImage(QRectF(dirty), picture_.image(), source);
+    if (loupe_.isShown() && source.intersects(loupe_.area())) {
+        // The loupe is laid out in device pixels, so that every cell covers
+        // whole device pixels at any ratio.
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        loupe_.paint(painter, picture_.image());
+    }
 }
 
 void OverlayPictureBox::mouseMoveEvent(QMouseEvent* event) {
@@ -80,6 +130,11 @@ void OverlayPictureBox::mouseMoveEvent(QMouseEvent* event) {
 void OverlayPictureBox::mousePressEvent(QMouseEvent* event) {
     if (mouseDown_)
         mouseDown_(buttonState(*event), shiftState(*event), event->position(), event->timestamp());
+}
+
+void OverlayPictureBox::leaveEvent(QEvent* /*event*/) {
+    if (leave_)
+        leave_();
 }
 
 } // namespace tintora::picker

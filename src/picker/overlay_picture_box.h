@@ -1,10 +1,12 @@
 #pragma once
 
+#include "picker/overlay_loupe.h"
 #include "picker/picture.h"
 #include "platform/api/pointer_locator.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QPointF>
 #include <QWidget>
@@ -13,8 +15,8 @@ namespace tintora::picker {
 
 // The overlay's picture box: shows a picture pixel for pixel (one picture
 // pixel on one device pixel at any scale factor), takes the picture's size,
-// and reports pointer moves and button presses with the position in its own
-// (logical) coordinates.
+// reports pointer moves, button presses and the pointer leaving it, with the
+// position in its own (logical) coordinates, and carries the loupe.
 class OverlayPictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -36,20 +38,45 @@ public:
     // scale, that is under the pointer's hot spot; -1 outside the picture.
     // eventTime names the pointer event the position came from, if any.
     std::int32_t Point(QPointF position, std::uint64_t eventTime = 0) const;
+    // The device pixel of the picture under the hot spot at that position.
+    QPoint DevicePixel(QPointF position, std::uint64_t eventTime = 0) const;
+    // Where the box's top-left corner lies on the desktop, in device pixels.
+    QPoint DeviceOrigin() const;
 
     void setMouseMoveHandler(MouseHandler handler) { mouseMove_ = std::move(handler); }
     void setMouseDownHandler(MouseHandler handler) { mouseDown_ = std::move(handler); }
+    void setLeaveHandler(std::function<void()> handler) { leave_ = std::move(handler); }
+
+    // The loupe: shown for a device pixel of the picture (and moved with
+    // it), away from the windows in front of the overlay, whose frames the
+    // function gives in the toolkit's global coordinates; or hidden. With the
+    // loupe off, showing it does nothing.
+    void showLoupe(QPoint pixel);
+    void hideLoupe();
+    void setLoupeOn(bool on);
+    void setWindowsInFront(std::function<std::vector<QRect>()> windows) {
+        windowsInFront_ = std::move(windows);
+    }
+    const OverlayLoupe& loupe() const { return loupe_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    // Schedules the repaint of an area given in device pixels.
+    void updateDeviceArea(const QRect& area);
+
     Picture picture_;
     platform::PointerLocator* pointerLocator_ = nullptr;
     MouseHandler mouseMove_;
     MouseHandler mouseDown_;
+    std::function<void()> leave_;
+    std::function<std::vector<QRect>()> windowsInFront_;
+    OverlayLoupe loupe_;
+    bool loupeOn_ = true;
 };
 
 } // namespace tintora::picker

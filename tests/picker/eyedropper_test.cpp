@@ -1,4 +1,5 @@
 #include "picker/eyedropper.h"
+#include "picker/loupe_painter.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture_box.h"
 #include "platform/widgets/text_box.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTest>
 
 namespace tintora::picker {
 namespace {
@@ -28,9 +30,10 @@ struct EyedropperTest : ::testing::Test {
     platform::PictureBox swatch;
     platform::Label label;
     platform::TextBox red, green, blue;
+    platform::ScriptedPointer pointer;
     int mainWindowShown = 0;
     Eyedropper eyedropper{
-        screen, nullptr, beep,
+        screen, &pointer, beep,
         PickTarget{state, swatch, label, ComponentViews{swatch, red, green, blue}}, [this] {
             ++mainWindowShown;
         }};
@@ -50,6 +53,14 @@ struct EyedropperTest : ::testing::Test {
         EXPECT_EQ(blue.text(), b);
     }
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void leave() {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(&eyedropper.overlay()->Picture1(), &event);
+    }
+    // A key typed while the red box has the keyboard focus.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&red, key, modifiers);
+    }
 };
 
 TEST_F(EyedropperTest, CoversTheScreenWithOneFrozenCopyAndShowsTheMainWindowInFront) {
@@ -134,6 +145,90 @@ TEST_F(EyedropperTest, AResizedScreenIsCapturedAtItsNewSize) {
     eyedropper.eyedropperClicked();
     EXPECT_EQ(eyedropper.overlay()->Picture1().picture().width(), 320);
     EXPECT_EQ(eyedropper.overlay()->Picture1().picture().height(), 200);
+}
+
+TEST_F(EyedropperTest, TheLoupeShowsTheCopyBesideTheHotSpotAndGoesWhenThePointerLeaves) {
+    screen.screen->set(100, 100, 0x102030);
+    screen.screen->set(101, 100, 0x405060);
+    eyedropper.eyedropperClicked();
+    OverlayPictureBox& box = eyedropper.overlay()->Picture1();
+    send(QEvent::MouseMove, {100, 100});
+    ASSERT_TRUE(box.loupe().isShown());
+    EXPECT_EQ(box.loupe().pixel(), QPoint(100, 100));
+    const QRect area = box.loupe().area();
+    EXPECT_GT(area.left(), 100);
+    EXPECT_GT(area.top(), 100);
+
+    const LoupeMetrics metrics = LoupeMetrics::at(1.0, box.font());
+    const QPoint centre = area.topLeft() + metrics.grid.topLeft() +
+                          QPoint(7 * metrics.cell + metrics.cell / 2, 7 * metrics.cell + 1);
+    QImage shown = box.grab().toImage();
+    EXPECT_EQ(shown.pixel(centre) & 0xFFFFFFu, 0x102030u);
+    EXPECT_EQ(shown.pixel(centre + QPoint(metrics.cell, 0)) & 0xFFFFFFu, 0x405060u);
+    EXPECT_EQ(shown.pixel(100, 100) & 0xFFFFFFu, 0x102030u) << "the hot spot is not covered";
+
+    leave();
+    EXPECT_FALSE(box.loupe().isShown());
+    shown = box.grab().toImage();
+    EXPECT_EQ(shown.pixel(centre) & 0xFFFFFFu, 0x808080u);
+}
+
+TEST_F(EyedropperTest, WhereThePointerCannotMoveTheKeysMoveAKeyboardPointThatReturnPicks) {
+    pointer.warps = false;
+    screen.screen->set(51, 60, 0x0000FF);
+    screen.screen->set(51, 70, 0x00FF00);
+    screen.screen->set(41, 70, 0xFF0000);
+    eyedropper.eyedropperClicked();
+    send(QEvent::MouseMove, {50, 60});
+    key(Qt::Key_Right);
+    expectViews(longOf(0, 0, 255), "0", "0", "255");
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    expectViews(longOf(0, 255, 0), "0", "255", "0");
+    EXPECT_EQ(eyedropper.overlay()->Picture1().loupe().pixel(), QPoint(51, 70));
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(eyedropper.isOverlayVisible());
+    expectViews(longOf(255, 0, 0), "255", "0", "0");
+
+    // At the picture's edge the point stays on it.
+    eyedropper.eyedropperClicked();
+    send(QEvent::MouseMove, {0, 0});
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    key(Qt::Key_Left);
+    EXPECT_EQ(eyedropper.overlay()->Picture1().loupe().pixel(), QPoint(0, 0));
+    EXPECT_TRUE(pointer.moves.empty());
+}
+
+TEST_F(EyedropperTest, WhereThePointerCanMoveTheKeysMoveItAndTheMoveComesBackAsAPointerMove) {
+    screen.screen->set(30, 40, 0x00FF00);
+    eyedropper.eyedropperClicked();
+    send(QEvent::MouseMove, {20, 40});
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Up);
+    ASSERT_EQ(pointer.moves.size(), 2u);
+    EXPECT_EQ(pointer.moves[0].x, 10);
+    EXPECT_EQ(pointer.moves[1].y, -1);
+    expectViews(longOf(0x80, 0x80, 0x80), "128", "128", "128");
+    send(QEvent::MouseMove, {30, 40});
+    expectViews(longOf(0, 255, 0), "0", "255", "0");
+
+    // Esc closes and keeps the last live pick.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(eyedropper.isOverlayVisible());
+    expectViews(longOf(0, 255, 0), "0", "255", "0");
+    key(Qt::Key_Right);
+    EXPECT_EQ(pointer.moves.size(), 2u) << "without the overlay the keys are the controls'";
+}
+
+TEST_F(EyedropperTest, ReturnOverTheMainWindowPicksNothing) {
+    eyedropper.eyedropperClicked();
+    key(Qt::Key_Return); // no move over the overlay yet
+    EXPECT_TRUE(eyedropper.isOverlayVisible());
+    send(QEvent::MouseMove, {5, 5});
+    leave(); // onto the main window
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(eyedropper.isOverlayVisible());
+    EXPECT_FALSE(eyedropper.overlay()->Picture1().loupe().isShown());
 }
 
 TEST_F(EyedropperTest, AtTheStartTheOverlayIsTheFirstWindowAndTheLoadClosesIt) {

@@ -1,4 +1,5 @@
 #include "picker/eyedropper.h"
+#include "picker/loupe_painter.h"
 #include "picker/portal_copy.h"
 #include "platform/portal/portal_screenshot.h"
 #include "platform/widgets/label.h"
@@ -71,6 +72,15 @@ struct PortalCopyTest : ::testing::Test {
         eyedropper->eyedropperClicked();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !copy->busy(); }, 5000));
     }
+    // The eyedropper clicked with a portal that hands back this picture (the
+    // portal lives as long as the result).
+    std::unique_ptr<StandInPortal> clickOver(const QImage& picture) {
+        const QString file = dir.filePath("screen.png");
+        EXPECT_TRUE(picture.save(file));
+        auto stand_in = startPortal({"--screenshot", file});
+        clickAndWait();
+        return stand_in;
+    }
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
         ASSERT_NE(eyedropper->overlay(), nullptr);
         OverlayPictureBox& box = eyedropper->overlay()->Picture1();
@@ -93,11 +103,7 @@ TEST_F(PortalCopyTest, OverlayShowsThePortalsPictureAndPicksItsPixels) {
     };
     paintLogicalPixel(40, 30, qRgb(18, 52, 86));
     paintLogicalPixel(desktop.width() - 1, desktop.height() - 1, qRgb(255, 255, 255));
-    const QString file = dir.filePath("screen.png");
-    ASSERT_TRUE(picture.save(file));
-    const auto stand_in = startPortal({"--screenshot", file});
-
-    clickAndWait();
+    const auto stand_in = clickOver(picture);
     ASSERT_TRUE(eyedropper->isOverlayVisible());
     Form2& form = *eyedropper->overlay();
     EXPECT_EQ(form.geometry(), desktop);
@@ -118,6 +124,45 @@ TEST_F(PortalCopyTest, OverlayShowsThePortalsPictureAndPicksItsPixels) {
     EXPECT_EQ(red.text(), "128");
     EXPECT_FALSE(eyedropper->isOverlayVisible());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// No program may move the pointer in a Wayland session: the keys move a
+// keyboard point over the portal's copy, device pixel by device pixel, which
+// the loupe shows and Return picks.
+TEST_F(PortalCopyTest, TheKeysMoveAKeyboardPointOverThePortalsCopy) {
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QPoint start(int(std::floor(40 * ratio)), int(std::floor(30 * ratio)));
+    QImage picture(int(std::lround(desktop.width() * ratio)),
+                   int(std::lround(desktop.height() * ratio)), QImage::Format_RGB32);
+    picture.fill(qRgb(0x80, 0x80, 0x80));
+    picture.setPixel(start + QPoint(1, 0), qRgb(1, 2, 3));
+    picture.setPixel(start + QPoint(1, 10), qRgb(4, 5, 6));
+    const auto stand_in = clickOver(picture);
+    ASSERT_TRUE(eyedropper->isOverlayVisible());
+    // Keys go to the overlay here: the platform cannot take them on a hidden
+    // text box (where the filter takes them from makes no difference).
+    Form2& form = *eyedropper->overlay();
+    OverlayPictureBox& box = form.Picture1();
+    send(QEvent::MouseMove, {40, 30});
+    EXPECT_EQ(box.loupe().pixel(), start);
+    QTest::keyClick(&form, Qt::Key_Right);
+    EXPECT_EQ(state.CurLong, longOf(1, 2, 3));
+    QTest::keyClick(&form, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(state.CurLong, longOf(4, 5, 6));
+    ASSERT_TRUE(box.loupe().isShown());
+    EXPECT_EQ(box.loupe().pixel(), start + QPoint(1, 10));
+
+    // The loupe's centre cell shows that device pixel.
+    const LoupeMetrics metrics = LoupeMetrics::at(box.devicePixelRatioF(), box.font());
+    const QPoint centre = box.loupe().area().topLeft() + metrics.grid.topLeft() +
+                          QPoint(7 * metrics.cell + metrics.cell / 2, 7 * metrics.cell + 1);
+    EXPECT_EQ(box.grab().toImage().pixel(centre) & 0xFFFFFFu, 0x040506u);
+
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_FALSE(eyedropper->isOverlayVisible());
+    EXPECT_EQ(state.CurLong, longOf(4, 5, 6));
+    EXPECT_EQ(red.text(), "4");
 }
 
 TEST_F(PortalCopyTest, RefusalMakesOneFinalPickThroughThePortal) {

@@ -72,13 +72,24 @@ public:
     std::weak_ptr<const CapturedPixels> lastBlock;
 };
 
-// A pointer that a test places in device pixels.
+// A pointer that a test places in device pixels. It moves when asked if
+// `warps` is set (as on X11), and records each move asked of it.
 class ScriptedPointer final : public PointerLocator {
 public:
     std::optional<DevicePoint> devicePosition(std::uint64_t /*eventTime*/) override {
         return position;
     }
+    bool moveBy(int dx, int dy) override {
+        if (!warps)
+            return false;
+        moves.push_back(DevicePoint{dx, dy});
+        if (position)
+            position = DevicePoint{position->x + dx, position->y + dy};
+        return true;
+    }
     std::optional<DevicePoint> position;
+    bool warps = true;
+    std::vector<DevicePoint> moves;
 };
 
 } // namespace tintora::platform

@@ -95,4 +95,14 @@ std::optional<DevicePoint> X11PointerLocator::devicePosition(std::uint64_t event
     return DevicePoint{rootX, rootY};
 }
 
+bool X11PointerLocator::moveBy(int dx, int dy) {
+    if (!display_)
+        return false;
+    // A warp relative to where the pointer is: the server moves it and sends
+    // the motion events of a real move, clamped to the screen's edges.
+    XWarpPointer(display_->display(), None, None, 0, 0, 0, 0, dx, dy);
+    XFlush(display_->display());
+    return true;
+}
+
 } // namespace tintora::platform

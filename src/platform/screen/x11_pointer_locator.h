@@ -22,6 +22,7 @@ public:
     ~X11PointerLocator() override;
 
     std::optional<DevicePoint> devicePosition(std::uint64_t eventTime) override;
+    bool moveBy(int dx, int dy) override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:

@@ -147,3 +147,14 @@ choose_always_on_top() {
     xdotool key a
     sleep 0.3
 }
+
+# frame_of ID: prints the absolute device place and size of a window's frame
+# (the client area with the window manager's decorations).
+frame_of() {
+    local x y w h left=0 right=0 top=0 bottom=0 extents
+    read -r x y < <(origin "$1")
+    read -r w h < <(xwininfo -id "$1" | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ',')
+    [[ -n "$extents" ]] && read -r left right top bottom <<<"$extents"
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
