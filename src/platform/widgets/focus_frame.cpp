@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace tintora::platform {
 
@@ -17,22 +18,27 @@ void drawFocusFrame(QWidget& viewport) {
 
 namespace {
 
+// Keeps the viewport it was made for rather than asking the box, because the
+// box sends its last focus-out from QWidget's destructor, when it is no longer
+// a scroll area.
 class FocusRepaint : public QObject {
 public:
-    explicit FocusRepaint(QAbstractScrollArea& box) : QObject(&box), box_(box) {
+    explicit FocusRepaint(QAbstractScrollArea& box)
+        : QObject(&box), box_(&box), viewport_(box.viewport()) {
         box.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &box_ &&
+        if (watched == box_ && viewport_ &&
             (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-            box_.viewport()->update();
+            viewport_->update();
         return false;
     }
 
 private:
-    QAbstractScrollArea& box_;
+    const QObject* box_;
+    QPointer<QWidget> viewport_;
 };
 
 } // namespace
