@@ -1,0 +1,86 @@
+#include "app/command_line_pick_run.h"
+
+#include "app/screen_access.h"
+#include "colour/colour_format.h"
+#include "picker/command_line_pick.h"
+#include "picker/wayland_eyedropper.h"
+#include "platform/lasting_clipboard.h"
+#include "platform/qt_beep.h"
+#include "platform/session_type.h"
+#include "platform/standard_error_messages.h"
+#include "platform/x11_clipboard_manager.h"
+
+#include <ostream>
+
+#include <QApplication>
+
+namespace tintora::app {
+
+namespace {
+
+constexpr const char* kServeClipboardOption = "--serve-clipboard";
+
+// The holder runs where its clipboard reaches every program of the session:
+// in a Wayland session on XWayland where there is one, whose clipboard the
+// compositor hands on to Wayland programs; else on this process's platform.
+QStringList holderArguments() {
+    QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("wayland") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        platform = QStringLiteral("xcb");
+    return {QStringLiteral("-platform"), platform, QString::fromLatin1(kServeClipboardOption)};
+}
+
+} // namespace
+
+int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& err) {
+    // The overlay is the only window; its closing must not end the run before
+    // the pick has been told.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const Screen screen = openScreen();
+    platform::QtBeep beep;
+    platform::StandardErrorMessages messages(err);
+    picker::CommandLinePick pick(*screen.grabber, screen.pointer.get(), beep);
+    // In a Wayland session the copy comes through the desktop portal.
+    picker::WaylandEyedropper wayland(pick.eyedropper(), messages, nullptr);
+    platform::LastingClipboard clipboard(QCoreApplication::applicationFilePath(),
+                                         holderArguments());
+
+    int status = kExitCancelled;
+    pick.start([&](picker::CommandLinePick::Outcome outcome, std::int32_t colour,
+                   const std::string& reason) {
+        using Outcome = picker::CommandLinePick::Outcome;
+        if (outcome == Outcome::Cancelled) {
+            QCoreApplication::exit();
+            return;
+        }
+        if (outcome == Outcome::Failed) {
+            if (!reason.empty())
+                messages.show({reason, platform::MessageIcon::None, std::nullopt});
+            status = kExitNothingPicked;
+            QCoreApplication::exit();
+            return;
+        }
+        const std::string text = formatColour(colour, options.format);
+        out << text << '\n' << std::flush;
+        status = kExitPicked;
+        if (!options.copy) {
+            QCoreApplication::exit();
+            return;
+        }
+        const bool managerRuns = screen.display && platform::clipboardManagerRuns(*screen.display);
+        clipboard.keep(QString::fromStdString(text), managerRuns, [&messages](bool kept) {
+            if (!kept)
+                messages.show({"the colour could not be kept on the clipboard",
+                               platform::MessageIcon::None, std::nullopt});
+            QCoreApplication::exit();
+        });
+    });
+    QApplication::exec();
+    return status;
+}
+
+int runClipboardHolder(const Options& options) {
+    return platform::serveClipboardUntilTaken(QString::fromStdString(*options.serveClipboard));
+}
+
+} // namespace tintora::app
