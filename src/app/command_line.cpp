@@ -22,6 +22,8 @@ const char* const kQtOptionsWithValue[] = {
     "display",         "geometry",           "name",          "style",
     "stylesheet",
 };
+// The option that --copy's detached clipboard holder is started with.
+const char* const kServeClipboardOption = "serve-clipboard";
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 // Qt reads "-style=fusion" and "-stylesheet=file", but takes every other value
 // only from the next argument: "-platform=offscreen" would be ignored by Qt.
@@ -64,7 +66,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption messenger(QStringLiteral("messenger"));
-    parser.addOptions({help, version, messenger});
+    const QCommandLineOption pick(QStringLiteral("pick"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+    const QCommandLineOption copy(QStringLiteral("copy"));
+    parser.addOptions({help, version, messenger, pick, format, copy});
+    parser.addOption(hiddenOption(kServeClipboardOption, true));
     for (const char* name : kQtOptionsWithValue)
         parser.addOption(hiddenOption(name, true));
     for (const char* name : kQtFlags)
@@ -97,19 +103,60 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         result.action = CommandLineAction::ShowHelp;
     else if (parser.isSet(version))
         result.action = CommandLineAction::ShowVersion;
-    result.options.messenger = parser.isSet(messenger);
+    Options& options = result.options;
+    options.messenger = parser.isSet(messenger);
+    options.pick = parser.isSet(pick);
+    options.copy = parser.isSet(copy);
+    options.platform = parser.value(QStringLiteral("platform")).toStdString();
+    options.display = parser.value(QStringLiteral("display")).toStdString();
+    if (parser.isSet(QString::fromLatin1(kServeClipboardOption)))
+        options.serveClipboard =
+            parser.value(QString::fromLatin1(kServeClipboardOption)).toStdString();
+    if (result.action != CommandLineAction::Run)
+        return result;
+
+    const auto reject = [&result](std::string error) {
+        result.action = CommandLineAction::Reject;
+        result.error = std::move(error);
+        return result;
+    };
+    if (parser.isSet(format)) {
+        const std::string name = parser.value(format).toStdString();
+        const auto known = colourFormatNamed(name);
+        if (!known)
+            return reject("Unknown format '" + name +
+                          "'; the formats are html, hex, rgb, hsl, long and long-hex.");
+        options.format = *known;
+    }
+    if (!options.pick && parser.isSet(format))
+        return reject("--format needs --pick.");
+    if (!options.pick && options.copy)
+        return reject("--copy needs --pick.");
+    if (options.pick && options.messenger)
+        return reject("--pick and --messenger cannot be used together.");
     return result;
 }
 
 std::string usageText() {
     return "Usage: tintora [--messenger] [Qt options]\n"
+           "       tintora --pick [--format FORMAT] [--copy] [Qt options]\n"
            "       tintora --help | --version\n"
            "Compose, pick and convert colours.\n"
            "\n"
            "Options:\n"
-           "  --messenger    Open the messenger colours window (Chromaset) alone.\n"
-           "  -h, --help     Print this help and exit.\n"
-           "  -v, --version  Print the version and exit.\n"
+           "  --messenger      Open the messenger colours window (Chromaset) alone.\n"
+           "  --pick           Pick one colour from the screen and print it, without the\n"
+           "                   main window: click a pixel to pick it, Esc to cancel.\n"
+           "  --format FORMAT  How --pick prints the colour: html (#RRGGBB, the default),\n"
+           "                   hex (rrggbb), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)),\n"
+           "                   long (the decimal long value) or long-hex (its hex form).\n"
+           "  --copy           With --pick, also put the colour on the clipboard, where\n"
+           "                   it stays after tintora has ended.\n"
+           "  -h, --help       Print this help and exit.\n"
+           "  -v, --version    Print the version and exit.\n"
+           "\n"
+           "Exit status of --pick: 0 a colour was printed, 1 cancelled, 2 a wrong command\n"
+           "line, 3 nothing could be picked (the reason is on standard error).\n"
            "\n"
            "Qt's standard options, such as -platform, -display and -style, are passed on\n"
            "to Qt. The messenger settings are read from $WINEPREFIX (default ~/.wine).\n";

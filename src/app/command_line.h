@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colour/colour_format.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -9,7 +11,17 @@ namespace tintora::app {
 
 // What the command line asks of the windows that main() opens.
 struct Options {
-    bool messenger = false; // --messenger: the messenger colours window alone
+    bool messenger = false;                   // --messenger: the messenger colours window alone
+    bool pick = false;                        // --pick: one pick with the overlay alone, printed
+    ColourFormat format = ColourFormat::Html; // --format: how the pick is printed
+    bool copy = false;                        // --copy: the pick also on the clipboard
+    // The detached holder that --copy leaves behind: serves this text on the
+    // clipboard until another program takes it. Not for users.
+    std::optional<std::string> serveClipboard;
+    // Qt's -platform and -display, where given: a pick checks the display
+    // before Qt, which would abort without one.
+    std::string platform;
+    std::string display;
 };
 
 enum class CommandLineAction {
@@ -34,7 +46,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 std::string versionText();
 
+// The exit statuses; a pick uses all four, every other run 0 and 2.
+inline constexpr int kExitPicked = 0;
+inline constexpr int kExitCancelled = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitNothingPicked = 3;
 
 // Prints what a help, version or rejected command line asks for and returns
 // the exit status; returns nothing when the program should go on.

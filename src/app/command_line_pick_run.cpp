@@ -1,14 +1,13 @@
 #include "app/command_line_pick_run.h"
 
-#include "app/screen_access.h"
 #include "colour/colour_format.h"
 #include "picker/command_line_pick.h"
 #include "picker/wayland_eyedropper.h"
-#include "platform/lasting_clipboard.h"
-#include "platform/qt_beep.h"
-#include "platform/session_type.h"
-#include "platform/standard_error_messages.h"
-#include "platform/x11_clipboard_manager.h"
+#include "platform/clipboard/lasting_clipboard.h"
+#include "platform/clipboard/x11_clipboard_manager.h"
+#include "platform/dialogs/qt_beep.h"
+#include "platform/dialogs/standard_error_messages.h"
+#include "platform/screen/open_screen.h"
 
 #include <ostream>
 
@@ -30,13 +29,21 @@ QStringList holderArguments() {
     return {QStringLiteral("-platform"), platform, QString::fromLatin1(kServeClipboardOption)};
 }
 
+// Whether the X server has a clipboard manager to take the text at exit.
+bool clipboardManagerRuns() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    const auto display = platform::X11Display::open();
+    return display && platform::clipboardManagerRuns(*display);
+}
+
 } // namespace
 
 int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& err) {
     // The overlay is the only window; its closing must not end the run before
     // the pick has been told.
     QApplication::setQuitOnLastWindowClosed(false);
-    const Screen screen = openScreen();
+    const platform::ScreenAccess screen = platform::openScreen();
     platform::QtBeep beep;
     platform::StandardErrorMessages messages(err);
     picker::CommandLinePick pick(*screen.grabber, screen.pointer.get(), beep);
@@ -67,13 +74,13 @@ int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& 
             QCoreApplication::exit();
             return;
         }
-        const bool managerRuns = screen.display && platform::clipboardManagerRuns(*screen.display);
-        clipboard.keep(QString::fromStdString(text), managerRuns, [&messages](bool kept) {
-            if (!kept)
-                messages.show({"the colour could not be kept on the clipboard",
-                               platform::MessageIcon::None, std::nullopt});
-            QCoreApplication::exit();
-        });
+        clipboard.keep(QString::fromStdString(text), clipboardManagerRuns(),
+                       [&messages](bool kept) {
+                           if (!kept)
+                               messages.show({"the colour could not be kept on the clipboard",
+                                              platform::MessageIcon::None, std::nullopt});
+                           QCoreApplication::exit();
+                       });
     });
     QApplication::exec();
     return status;

@@ -1,7 +1,9 @@
 #include "app/command_line.h"
+#include "app/command_line_pick_run.h"
 #include "app/main_window_run.h"
 #include "app/messenger_window.h"
 #include "app/no_display.h"
+#include "app/pick_display.h"
 #include "platform/widgets/app_icon.h"
 
 #include <iostream>
@@ -9,20 +11,34 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    using namespace tintora::app;
     // Read the command line before QApplication, which aborts on xcb without a
     // display: --help, --version and a wrong option need none.
-    const tintora::app::CommandLine commandLine =
-        tintora::app::parseCommandLine(std::vector<std::string>(argv, argv + argc));
-    if (const auto exitStatus = tintora::app::answerCommandLine(commandLine, std::cout, std::cerr))
+    const CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (const auto exitStatus = answerCommandLine(commandLine, std::cout, std::cerr))
         return *exitStatus;
-    if (const auto exitStatus = tintora::app::refuseWithoutDisplay(argc, argv, std::cerr))
+    if (const auto exitStatus = refuseWithoutDisplay(argc, argv, std::cerr))
         return *exitStatus;
+    const Options& options = commandLine.options;
+    // A pick from a shortcut also says why a display that is named cannot be
+    // reached, where Qt would abort.
+    if (options.pick || options.serveClipboard) {
+        if (const auto why = whyNoDisplay(options)) {
+            if (options.pick)
+                std::cerr << "tintora: " << *why << '\n';
+            return kExitNothingPicked;
+        }
+    }
 
     QApplication app(argc, argv);
+    if (options.serveClipboard)
+        return runClipboardHolder(options);
     // Ties the windows to the installed desktop entry (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
     QApplication::setWindowIcon(tintora::platform::applicationIcon());
-    if (commandLine.options.messenger)
-        return tintora::app::runMessengerWindow();
-    return tintora::app::runMainWindow();
+    if (options.pick)
+        return runCommandLinePick(options, std::cout, std::cerr);
+    if (options.messenger)
+        return runMessengerWindow();
+    return runMainWindow();
 }

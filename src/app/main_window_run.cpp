@@ -48,7 +48,7 @@ int runMainWindow() {
         showMainWindow);
     window.setOverlayLink(&eyedropper);
     // In a Wayland session the copy comes through the desktop portal.
-    picker::WaylandEyedropper wayland(eyedropper, messages, window);
+    picker::WaylandEyedropper wayland(eyedropper, messages, &window);
 
     // The overlay is the first window; its activation shows the main window,
     // whose load closes it again.

@@ -1,6 +1,6 @@
-#include "colour_format.h"
+#include "colour/colour_format.h"
 
-#include "long_value.h"
+#include "colour/long_value.h"
 
 #include <algorithm>
 #include <array>

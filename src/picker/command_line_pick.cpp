@@ -1,6 +1,7 @@
-#include "command_line_pick.h"
+#include "picker/command_line_pick.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -68,6 +69,8 @@ void CommandLinePick::overlayShown() {
     if (overlay == nullptr)
         return;
     overlay->activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     QWindow* window = overlay->windowHandle();
     if (window != nullptr && window->setKeyboardGrabEnabled(true))
         return;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "colour/module1.h"
-#include "eyedropper.h"
-#include "platform/swatch.h"
-#include "platform/text_control.h"
+#include "picker/eyedropper.h"
+#include "platform/api/swatch.h"
+#include "platform/api/text_control.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +27,8 @@ public:
         Cancelled, // the overlay closed without a pick
         Failed,    // nothing could be picked; reason says why (empty when already told)
     };
-    using Done = std::function<void(Outcome outcome, std::int32_t colour, const std::string& reason)>;
+    using Done =
+        std::function<void(Outcome outcome, std::int32_t colour, const std::string& reason)>;
 
     CommandLinePick(platform::ScreenGrabber& grabber, platform::PointerLocator* pointerLocator,
                     platform::Beep& beep);

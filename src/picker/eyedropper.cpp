@@ -70,6 +70,8 @@ void Eyedropper::closeOverlay() {
     overlay_->hide();
     overlay_->Picture1().setPicture({});
     overlay_.reset();
+    if (overlayClosed_)
+        overlayClosed_();
 }
 
 void Eyedropper::eyedropperClicked() {
@@ -85,7 +87,7 @@ void Eyedropper::eyedropperClicked() {
         }
         closeOverlay();
         deferredCopy_->request([this](std::vector<ScreenCopy> parts) { cover(std::move(parts)); },
-                               [this](std::int32_t colour) { FinalPick(target_, colour); });
+                               [this](std::int32_t colour) { finalPick(colour); });
         return;
     }
     closeOverlay();
@@ -206,8 +208,14 @@ void Eyedropper::Picture1_MouseDown(Form2& form, int /*button*/, int /*shift*/, 
                                     std::uint64_t eventTime) {
     if (!overlay_)
         return;
-    FinalPick(target_, form.Picture1().Point(position, eventTime));
+    finalPick(form.Picture1().Point(position, eventTime));
     closeOverlay();
+}
+
+void Eyedropper::finalPick(std::int32_t colour) {
+    FinalPick(target_, colour);
+    if (finalPicked_)
+        finalPicked_(colour);
 }
 
 } // namespace tintora::picker

@@ -7,13 +7,13 @@
 namespace tintora::picker {
 
 WaylandEyedropper::WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages,
-                                     const QWidget& mainWindow)
+                                     const QWidget* mainWindow)
     : eyedropper_(eyedropper) {
     if (!platform::isWaylandSession())
         return;
     portal_ = std::make_unique<platform::PortalScreenshot>();
     copy_ = std::make_unique<PortalCopy>(
-        *portal_, messages, [&mainWindow] { return platform::portalParentWindow(&mainWindow); });
+        *portal_, messages, [mainWindow] { return platform::portalParentWindow(mainWindow); });
     eyedropper_.setDeferredCopy(copy_.get());
 }
 

@@ -21,9 +21,10 @@ class PortalCopy;
 // after the eyedropper and goes before it.
 class WaylandEyedropper {
 public:
-    // mainWindow names the window that the portal's dialogs belong to.
+    // mainWindow names the window that the portal's dialogs belong to; null
+    // where there is none (a pick from the command line).
     WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages,
-                      const QWidget& mainWindow);
+                      const QWidget* mainWindow);
     ~WaylandEyedropper();
     WaylandEyedropper(const WaylandEyedropper&) = delete;
     WaylandEyedropper& operator=(const WaylandEyedropper&) = delete;

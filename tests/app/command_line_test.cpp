@@ -88,6 +88,43 @@ TEST(AnswerCommandLine, LetsTheProgramGoOnOtherwise) {
     EXPECT_EQ(out.str() + err.str(), "");
 }
 
+TEST(ParseCommandLine, ReadsAPickWithItsFormatAndCopy) {
+    const Options plain = parseCommandLine({"tintora", "--pick"}).options;
+    EXPECT_TRUE(plain.pick);
+    EXPECT_EQ(plain.format, ColourFormat::Html);
+    EXPECT_FALSE(plain.copy);
+
+    const CommandLine full = parseCommandLine({"tintora", "--copy", "--format", "long-hex",
+                                               "--pick", "-platform", "xcb", "-display", ":7"});
+    EXPECT_EQ(full.action, CommandLineAction::Run);
+    EXPECT_TRUE(full.options.pick);
+    EXPECT_TRUE(full.options.copy);
+    EXPECT_EQ(full.options.format, ColourFormat::LongHex);
+    // The display a pick checks before Qt starts.
+    EXPECT_EQ(full.options.platform, "xcb");
+    EXPECT_EQ(full.options.display, ":7");
+}
+
+TEST(ParseCommandLine, RefusesPickOptionsThatDoNotFit) {
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--format", "hex"}, "--format needs --pick"},
+        {{"--copy"}, "--copy needs --pick"},
+        {{"--pick", "--format", "HTML"}, "Unknown format 'HTML'"},
+        {{"--pick", "--format"}, "format"},
+        {{"--pick", "--messenger"}, "cannot be used together"},
+    };
+    for (const auto& [arguments, errorPart] : refused) {
+        std::vector<std::string> line{"tintora"};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        const CommandLine result = parseCommandLine(line);
+        EXPECT_EQ(result.action, CommandLineAction::Reject) << line.back();
+        EXPECT_NE(result.error.find(errorPart), std::string::npos) << result.error;
+    }
+    // Help and version still answer, whatever else the line holds.
+    EXPECT_EQ(parseCommandLine({"tintora", "--copy", "--help"}).action,
+              CommandLineAction::ShowHelp);
+}
+
 TEST(ParseCommandLine, ToleratesAnEmptyArgumentList) {
     EXPECT_EQ(parseCommandLine({}).action, CommandLineAction::Run);
 }

@@ -48,5 +48,5 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT; do
 done
 grep -q -- '--messenger' <<<"$rendered" || fail "the manual page does not name --messenger"
 
-[[ -f $share/doc/tintora/copyright ]] || fail "no copyright file"
+[[ -f $share/doc/tintora/LICENSE ]] || fail "no licence file"
 echo "installed tree valid: $(find "$root" -type f | wc -l) files"

@@ -1,4 +1,4 @@
-#include "standard_error_messages.h"
+#include "platform/dialogs/standard_error_messages.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "lasting_clipboard.h"
+#include "platform/clipboard/lasting_clipboard.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -47,10 +47,11 @@ void LastingClipboard::keep(const QString& text, bool managerRuns,
         return;
     }
     // This process serves the text until the holder has taken it over.
-    watch_ = connect(clipboard, &QClipboard::changed, this, [this, clipboard](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
-            finish(true);
-    });
+    watch_ =
+        connect(clipboard, &QClipboard::changed, this, [this, clipboard](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
+                finish(true);
+        });
     timeout_.start();
 }
 

@@ -1,4 +1,4 @@
-#include "x11_clipboard_manager.h"
+#include "platform/clipboard/x11_clipboard_manager.h"
 
 #include <X11/Xlib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "x11_display.h"
+#include "platform/screen/x11_display.h"
 
 namespace tintora::platform {
 

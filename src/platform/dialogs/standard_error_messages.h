@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_box.h"
+#include "platform/api/message_box.h"
 
 #include <iosfwd>
 

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# "tintora --pick" as in a Wayland session (XDG_SESSION_TYPE=wayland, the app
+# on X as on XWayland): the overlay shows the stand-in portal's screenshot and
+# the pick comes from it; where the portal refuses screenshots its own colour
+# pick is printed; with no portal at all nothing is picked (status 3).
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/eyedropper.sh"
+source "$(dirname "$0")/lib/pick_command.sh"
+
+work=$(mktemp -d)
+# A session bus that starts no services of its own: "no portal" must not
+# start an installed xdg-desktop-portal instead.
+cat >"$work/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=$work</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+bus=$(dbus-daemon --config-file="$work/bus.conf" --fork --print-address=1 --print-pid=1)
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+BUS_PID=$(sed -n 2p <<<"$bus")
+export DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=xcb
+PORTAL_PID=""
+trap 'kill "${PATCH_PID:-}" "$PORTAL_PID" "$BUS_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# start_portal ARGS...: (re)starts the stand-in portal, logging to $work/portal.log.
+start_portal() {
+    [[ -n "$PORTAL_PID" ]] && { kill "$PORTAL_PID"; wait "$PORTAL_PID" 2>/dev/null || true; }
+    : >"$work/portal.out"
+    "$TINTORA_STAND_IN_PORTAL" --log "$work/portal.log" "$@" >"$work/portal.out" &
+    PORTAL_PID=$!
+    for _ in $(seq 100); do
+        grep -q ready "$work/portal.out" && return 0
+        sleep 0.05
+    done
+    fail "the stand-in portal did not start"
+}
+
+"$TINTORA_PAINT" root 2040C0
+start_patches 100 300 200 100 C81030 123456
+# The portal pictures the screen at twice its pixel count, as backends that
+# count physical pixels do.
+start_portal --screenshot-of-screen "$work" --picture-scale 2
+start_pick --format rgb
+wait_overlay shown
+grep -q '^Screenshot .*interactive=false' "$work/portal.log" || fail "no screenshot asked of the portal"
+# The live screen changes; the pick reads the portal's copy.
+"$TINTORA_PAINT" root FFFFFF
+move_to 20 20
+xdotool click 1
+wait_pick_end
+[[ $PICK_STATUS == 0 && $(cat "$PICK_OUT") == "rgb(32, 64, 192)" ]] ||
+    fail "pick from the portal's copy: $PICK_STATUS '$(cat "$PICK_OUT")' $(cat "$PICK_ERR")"
+
+# Refused: the portal's own pick is printed, and standard error says why.
+start_portal --screenshot-response 2 --colour 0.7843,0.0627,0.1882
+start_pick
+wait_pick_end
+[[ $PICK_STATUS == 0 && $(cat "$PICK_OUT") == "#C81030" ]] ||
+    fail "the portal's own pick: $PICK_STATUS '$(cat "$PICK_OUT")'"
+grep -q 'permission' "$PICK_ERR" || fail "no word of the refused screenshot: $(cat "$PICK_ERR")"
+[[ -z $(overlay_id) ]] || fail "an overlay after a refusal"
+
+# No portal: status 3, nothing printed, one line saying so.
+kill "$PORTAL_PID"; wait "$PORTAL_PID" 2>/dev/null || true; PORTAL_PID=""
+start_pick
+wait_pick_end
+[[ $PICK_STATUS == 3 && ! -s $PICK_OUT ]] || fail "no portal: $PICK_STATUS '$(cat "$PICK_OUT")'"
+[[ $(wc -l <"$PICK_ERR") == 1 ]] && grep -q 'portal' "$PICK_ERR" ||
+    fail "no portal: standard error '$(cat "$PICK_ERR")'"
+echo "command-line picks through the portal checked"
