@@ -100,7 +100,14 @@ void CommandLinePick::finish(Outcome outcome, std::int32_t colour, const std::st
         return;
     finished_ = true;
     requestWatch_.stop();
-    // Told from the event loop, after the eyedropper's own handling has ended.
+    // A pick is told at once, while its overlay is still up: a Wayland
+    // compositor takes a clipboard only from a window with the focus. The
+    // rest is told from the event loop, after the eyedropper's own handling.
+    if (outcome == Outcome::Picked) {
+        if (done_)
+            done_(outcome, colour, reason);
+        return;
+    }
     QTimer::singleShot(0, this, [this, outcome, colour, reason] {
         if (done_)
             done_(outcome, colour, reason);

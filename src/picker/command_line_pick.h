@@ -37,8 +37,9 @@ public:
     // For the Wayland wiring, which gives the eyedropper the portal's copy.
     Eyedropper& eyedropper() { return eyedropper_; }
 
-    // Copies the screen and covers it with the overlay; done runs once, from
-    // the event loop.
+    // Copies the screen and covers it with the overlay; done runs once: for a
+    // pick inside the final pick, before the overlay closes; else from the
+    // event loop.
     void start(Done done);
 
 protected:

@@ -18,6 +18,8 @@ id=org.tintora.Tintora
 desktop=$share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate failed"
 grep -qx 'Exec=tintora --messenger' "$desktop" || fail "no action that opens the messenger window"
+grep -A2 -x '\[Desktop Action pick\]' "$desktop" | grep -qx 'Exec=tintora --pick --copy' ||
+    fail "no action that picks a colour"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
@@ -46,7 +48,9 @@ rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$root/man.err
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT; do
     grep -qx "$section" <<<"$rendered" || fail "the manual page has no $section"
 done
-grep -q -- '--messenger' <<<"$rendered" || fail "the manual page does not name --messenger"
+for option in --messenger --pick --format --copy; do
+    grep -q -- "$option" <<<"$rendered" || fail "the manual page does not name $option"
+done
 
 [[ -f $share/doc/tintora/LICENSE ]] || fail "no licence file"
 echo "installed tree valid: $(find "$root" -type f | wc -l) files"
