@@ -80,6 +80,32 @@ printf 'taken' | xclip -selection clipboard >/dev/null 2>&1
 for _ in $(seq 50); do [[ -z $(clipboard_holders) ]] && break; sleep 0.1; done
 [[ -z $(clipboard_holders) ]] || fail "the clipboard holder stayed after the clipboard was taken"
 
+# Where a clipboard manager runs, it gets the text as the pick ends, and no
+# holder stays behind.
+manager_log=$(mktemp)
+"$TINTORA_CLIPBOARD_MANAGER" >"$manager_log" &
+manager_pid=$!
+trap 'kill "$PATCH_PID" "$manager_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do grep -q ready "$manager_log" && break; sleep 0.1; done
+grep -q ready "$manager_log" || fail "the stand-in clipboard manager did not start"
+: >"$copied"
+(
+    text=$("$TINTORA_BIN" --pick --copy --format long)
+    echo "$? $text" >"$copied"
+) &
+shell_pid=$!
+wait_overlay shown
+move_to "$left_x" "$left_y"
+xdotool click 1
+for _ in $(seq 60); do [[ -s $copied ]] && break; sleep 0.1; done
+wait "$shell_pid"
+[[ $(cat "$copied") == "0 3150024" ]] || fail "--copy with a manager printed '$(cat "$copied")'"
+grep -qx 'saved 3150024' "$manager_log" || fail "the manager was not handed the text: $(cat "$manager_log")"
+[[ -z $(clipboard_holders) ]] || fail "a clipboard holder although a manager runs"
+pasted=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+[[ $pasted == 3150024 ]] || fail "with a manager the clipboard holds '$pasted'"
+kill "$manager_pid"
+
 # A wrong command line: status 2, the usage on standard error, no window.
 while read -r -a arguments; do
     status=0
