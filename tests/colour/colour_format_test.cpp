@@ -15,6 +15,10 @@ struct FormatCase {
     const char* text;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class ColourFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(ColourFormatTest, PrintsTheColourInTheForm) {
