@@ -8,38 +8,10 @@ source "$(dirname "$0")/lib/eyedropper.sh"
 source "$(dirname "$0")/lib/pick_command.sh"
 
 work=$(mktemp -d)
-# A session bus that starts no services of its own: "no portal" must not
-# start an installed xdg-desktop-portal instead.
-cat >"$work/bus.conf" <<CONF
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=$work</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-bus=$(dbus-daemon --config-file="$work/bus.conf" --fork --print-address=1 --print-pid=1)
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
-BUS_PID=$(sed -n 2p <<<"$bus")
-export DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=xcb
-PORTAL_PID=""
+source "$(dirname "$0")/lib/portal.sh"
+start_private_bus
+export XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=xcb
 trap 'kill "${PATCH_PID:-}" "$PORTAL_PID" "$BUS_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# start_portal ARGS...: (re)starts the stand-in portal, logging to $work/portal.log.
-start_portal() {
-    [[ -n "$PORTAL_PID" ]] && { kill "$PORTAL_PID"; wait "$PORTAL_PID" 2>/dev/null || true; }
-    : >"$work/portal.out"
-    "$TINTORA_STAND_IN_PORTAL" --log "$work/portal.log" "$@" >"$work/portal.out" &
-    PORTAL_PID=$!
-    for _ in $(seq 100); do
-        grep -q ready "$work/portal.out" && return 0
-        sleep 0.05
-    done
-    fail "the stand-in portal did not start"
-}
 
 "$TINTORA_PAINT" root 2040C0
 start_patches 100 300 200 100 C81030 123456
@@ -67,7 +39,7 @@ grep -q 'permission' "$PICK_ERR" || fail "no word of the refused screenshot: $(c
 [[ -z $(overlay_id) ]] || fail "an overlay after a refusal"
 
 # No portal: status 3, nothing printed, one line saying so.
-kill "$PORTAL_PID"; wait "$PORTAL_PID" 2>/dev/null || true; PORTAL_PID=""
+stop_portal
 start_pick
 wait_pick_end
 [[ $PICK_STATUS == 3 && ! -s $PICK_OUT ]] || fail "no portal: $PICK_STATUS '$(cat "$PICK_OUT")'"

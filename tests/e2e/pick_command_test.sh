@@ -59,19 +59,11 @@ wait_overlay gone
 # made, and the text still pastes afterwards, served by a holder until
 # another program takes the clipboard.
 printf 'stale' | xclip -selection clipboard >/dev/null 2>&1
-copied=$(mktemp)
-(
-    text=$("$TINTORA_BIN" --pick --copy --format hex)
-    echo "$? $text" >"$copied"
-) &
-shell_pid=$!
-wait_overlay shown
-move_to "$left_x" "$left_y"
-xdotool click 1
-for _ in $(seq 30); do [[ -s $copied ]] && break; sleep 0.1; done
-[[ -s $copied ]] || fail "\$(tintora --pick --copy) did not return within 3 s"
-wait "$shell_pid"
-[[ $(cat "$copied") == "0 c81030" ]] || fail "--copy printed '$(cat "$copied")'"
+pick_and_copy "$left_x" "$left_y" --format hex
+# Well under the five seconds that the pick waits for the holder at most.
+((COPY_RETURN_MS < 3000)) || fail "\$(tintora --pick --copy) took $COPY_RETURN_MS ms to return"
+echo "\$(tintora --pick --copy) returned $COPY_RETURN_MS ms after the click"
+[[ $COPIED == "0 c81030" ]] || fail "--copy printed '$COPIED'"
 pasted=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
 [[ $pasted == c81030 ]] || fail "after the pick the clipboard holds '$pasted'"
 [[ -n $(clipboard_holders) ]] || fail "no clipboard holder"
@@ -88,18 +80,8 @@ manager_pid=$!
 trap 'kill "$PATCH_PID" "$manager_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do grep -q ready "$manager_log" && break; sleep 0.1; done
 grep -q ready "$manager_log" || fail "the stand-in clipboard manager did not start"
-: >"$copied"
-(
-    text=$("$TINTORA_BIN" --pick --copy --format long)
-    echo "$? $text" >"$copied"
-) &
-shell_pid=$!
-wait_overlay shown
-move_to "$left_x" "$left_y"
-xdotool click 1
-for _ in $(seq 60); do [[ -s $copied ]] && break; sleep 0.1; done
-wait "$shell_pid"
-[[ $(cat "$copied") == "0 3150024" ]] || fail "--copy with a manager printed '$(cat "$copied")'"
+pick_and_copy "$left_x" "$left_y" --format long
+[[ $COPIED == "0 3150024" ]] || fail "--copy with a manager printed '$COPIED'"
 grep -qx 'saved 3150024' "$manager_log" || fail "the manager was not handed the text: $(cat "$manager_log")"
 [[ -z $(clipboard_holders) ]] || fail "a clipboard holder although a manager runs"
 pasted=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)

@@ -8,28 +8,12 @@ source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 work=$(mktemp -d)
-bus=$(dbus-daemon --config-file="$TINTORA_SOURCE/tests/support/session-bus.conf" --fork \
-    --print-address=1 --print-pid=1)
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
-BUS_PID=$(sed -n 2p <<<"$bus")
-export DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=xcb
-PORTAL_PID=""
+source "$(dirname "$0")/lib/portal.sh"
+start_private_bus
+export XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=xcb
 cleanup() {
     kill "${APP_PID:-}" "${PATCH_PID:-}" "$PORTAL_PID" "$BUS_PID" 2>/dev/null || true
     rm -rf "$work"
-}
-
-# start_portal ARGS...: (re)starts the stand-in portal, logging to $work/portal.log.
-start_portal() {
-    [[ -n "$PORTAL_PID" ]] && { kill "$PORTAL_PID"; wait "$PORTAL_PID" 2>/dev/null || true; }
-    : >"$work/portal.out"
-    "$TINTORA_STAND_IN_PORTAL" --log "$work/portal.log" "$@" >"$work/portal.out" &
-    PORTAL_PID=$!
-    for _ in $(seq 100); do
-        grep -q ready "$work/portal.out" && return 0
-        sleep 0.05
-    done
-    fail "the stand-in portal did not start"
 }
 
 # dismiss_message: waits for the message box, checks its text, presses OK.
@@ -81,7 +65,7 @@ no_message_within 0.5 || fail "the permission message came a second time"
 expect_colour "$main" "#336699" "" "second fallback pick"
 
 # No portal: the message, and the colour stays.
-kill "$PORTAL_PID"; wait "$PORTAL_PID" 2>/dev/null || true; PORTAL_PID=""
+stop_portal
 click_eyedropper "$main"
 dismiss_message
 [[ -z "$(overlay_id)" ]] || fail "an overlay without a portal"

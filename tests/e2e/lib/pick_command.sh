@@ -51,3 +51,29 @@ clipboard_holders() {
     done
     return 0
 }
+
+# pick_and_copy X Y ARGS...: "$(tintora --pick --copy ARGS)" as a script
+# would run it, with a click on X, Y; waits up to 6 s for the substitution to
+# return. $COPIED is "STATUS TEXT" of what it gave, $COPY_RETURN_MS the time
+# from the click until it returned.
+pick_and_copy() {
+    local x=$1 y=$2 copied shell_pid
+    shift 2
+    copied=$(mktemp)
+    (
+        text=$("$TINTORA_BIN" --pick --copy "$@")
+        echo "$? $text" >"$copied"
+    ) &
+    shell_pid=$!
+    wait_overlay shown
+    move_to "$x" "$y"
+    local clicked
+    clicked=$(date +%s%N)
+    xdotool click 1
+    for _ in $(seq 300); do [[ -s $copied ]] && break; sleep 0.02; done
+    [[ -s $copied ]] || fail "\$(tintora --pick --copy $*) did not return"
+    COPY_RETURN_MS=$((($(date +%s%N) - clicked) / 1000000))
+    wait "$shell_pid"
+    COPIED=$(cat "$copied")
+    rm -f "$copied"
+}
