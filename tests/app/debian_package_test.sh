@@ -28,7 +28,8 @@ changelog_version=$(cd "$tree" && dpkg-parsechangelog --show-field Version)
 [[ $changelog_version == "$version" ]] ||
     fail "debian/changelog says $changelog_version, the project $version"
 
-(cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+# As many build jobs as cores, unless TINTORA_PACKAGE_JOBS says otherwise.
+(cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=${TINTORA_PACKAGE_JOBS:-$(nproc)}" \
     dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) ||
     fail "dpkg-buildpackage failed: $(tail -n 40 "$work/build.log")"
 
