@@ -16,9 +16,14 @@ constexpr int kKeyboardGrabTries = 100;
 CommandLinePick::CommandLinePick(platform::ScreenGrabber& grabber,
                                  platform::PointerLocator* pointerLocator, platform::Beep& beep)
     : eyedropper_(grabber, pointerLocator, beep,
-                  {state_, swatch_, label_, {swatch_, red_, green_, blue_}}, nullptr) {
-    eyedropper_.setFinalPickHandler(
-        [this](std::int32_t colour) { finish(Outcome::Picked, colour, {}); });
+                  {state_,
+                   swatch_,
+                   label_,
+                   {swatch_, red_, green_, blue_},
+                   [this](std::int32_t colour) {
+                       finish(Outcome::Picked, colour, {});
+                   }},
+                  nullptr) {
     eyedropper_.setOverlayClosedHandler([this] { finish(Outcome::Cancelled, 0, {}); });
     requestWatch_.setInterval(kRequestWatchMs);
     connect(&requestWatch_, &QTimer::timeout, this, &CommandLinePick::watchRequest);
@@ -26,7 +31,6 @@ CommandLinePick::CommandLinePick(platform::ScreenGrabber& grabber,
 
 CommandLinePick::~CommandLinePick() {
     QCoreApplication::instance()->removeEventFilter(this);
-    eyedropper_.setFinalPickHandler(nullptr);
     eyedropper_.setOverlayClosedHandler(nullptr);
 }
 

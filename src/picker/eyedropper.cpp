@@ -87,7 +87,7 @@ void Eyedropper::eyedropperClicked() {
         }
         closeOverlay();
         deferredCopy_->request([this](std::vector<ScreenCopy> parts) { cover(std::move(parts)); },
-                               [this](std::int32_t colour) { finalPick(colour); });
+                               [this](std::int32_t colour) { FinalPick(target_, colour); });
         return;
     }
     closeOverlay();
@@ -208,14 +208,8 @@ void Eyedropper::Picture1_MouseDown(Form2& form, int /*button*/, int /*shift*/, 
                                     std::uint64_t eventTime) {
     if (!overlay_)
         return;
-    finalPick(form.Picture1().Point(position, eventTime));
+    FinalPick(target_, form.Picture1().Point(position, eventTime));
     closeOverlay();
-}
-
-void Eyedropper::finalPick(std::int32_t colour) {
-    FinalPick(target_, colour);
-    if (finalPicked_)
-        finalPicked_(colour);
 }
 
 } // namespace tintora::picker

@@ -50,21 +50,18 @@ public:
     // Whether a deferred copy has been asked for and has not answered yet.
     bool copyUnderWay() const { return deferredCopy_ && deferredCopy_->busy(); }
 
+    // Told of each closing of an open overlay, picked or not (a final pick
+    // is told first, through the pick target).
+    void setOverlayClosedHandler(std::function<void()> handler) {
+        overlayClosed_ = std::move(handler);
+    }
+
     // The open overlay, or null.
     Form2* overlay() const { return overlay_.get(); }
 
     // Whether the overlays show the loupe (on unless the environment variable
     // TINTORA_BENCH_HIDE_LOUPE is set, which the latency benchmark compares).
     void setLoupeOn(bool on) { loupeOn_ = on; }
-    // Told of each final pick, after the views have it (a press on the
-    // overlay, or the portal's single colour), and of each closing of an open
-    // overlay, picked or not (a final pick is told first).
-    void setFinalPickHandler(std::function<void(std::int32_t colour)> handler) {
-        finalPicked_ = std::move(handler);
-    }
-    void setOverlayClosedHandler(std::function<void()> handler) {
-        overlayClosed_ = std::move(handler);
-    }
 
 private:
     struct DeleteLater {
@@ -84,7 +81,6 @@ private:
     void pickKeyPressed();
     // The frames of the program's windows other than the overlays.
     static std::vector<QRect> windowsInFront();
-    void finalPick(std::int32_t colour);
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointerLocator_;
@@ -92,7 +88,6 @@ private:
     PickTarget target_;
     std::function<void()> showMainWindow_;
     DeferredCopy* deferredCopy_ = nullptr;
-    std::function<void(std::int32_t)> finalPicked_;
     std::function<void()> overlayClosed_;
     std::unique_ptr<Form2, DeleteLater> overlay_; // on the primary screen
     // The overlays of the other screens, while the eyedropper is up.

@@ -18,6 +18,8 @@ void FinalPick(PickTarget& target, std::int32_t colour) {
     target.swatch.refresh();
     target.Lbl_long.setText(DecimalText(target.state.CurLong));
     SplitLong(target.state, target.views);
+    if (target.finalPicked)
+        target.finalPicked(colour);
 }
 
 } // namespace tintora::picker
