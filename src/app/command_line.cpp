@@ -22,8 +22,6 @@ const char* const kQtOptionsWithValue[] = {
     "display",         "geometry",           "name",          "style",
     "stylesheet",
 };
-// The option that --copy's detached clipboard holder is started with.
-const char* const kServeClipboardOption = "serve-clipboard";
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 // Qt reads "-style=fusion" and "-stylesheet=file", but takes every other value
 // only from the next argument: "-platform=offscreen" would be ignored by Qt.

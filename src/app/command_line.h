@@ -46,6 +46,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 std::string versionText();
 
+// The hidden option that starts --copy's clipboard holder, without its dashes.
+inline constexpr const char* kServeClipboardOption = "serve-clipboard";
+
 // The exit statuses; a pick uses all four, every other run 0 and 2.
 inline constexpr int kExitPicked = 0;
 inline constexpr int kExitCancelled = 1;

@@ -17,8 +17,6 @@ namespace tintora::app {
 
 namespace {
 
-constexpr const char* kServeClipboardOption = "--serve-clipboard";
-
 // The holder runs where its clipboard reaches every program of the session:
 // in a Wayland session on XWayland where there is one, whose clipboard the
 // compositor hands on to Wayland programs; else on this process's platform.
@@ -26,7 +24,8 @@ QStringList holderArguments() {
     QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("wayland") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         platform = QStringLiteral("xcb");
-    return {QStringLiteral("-platform"), platform, QString::fromLatin1(kServeClipboardOption)};
+    return {QStringLiteral("-platform"), platform,
+            QStringLiteral("--") + QString::fromLatin1(kServeClipboardOption)};
 }
 
 // Whether the X server has a clipboard manager to take the text at exit.
