@@ -36,8 +36,9 @@ CommandLinePick::~CommandLinePick() {
 
 void CommandLinePick::start(Done done) {
     done_ = std::move(done);
-    // Esc reaches the application before any window, whichever overlay has
-    // the focus.
+    // Over the overlay the eyedropper's own keys close it on Esc; this filter
+    // also takes Esc while no overlay is up yet (the portal's request under
+    // way), and watches for the overlay closed by the window manager.
     QCoreApplication::instance()->installEventFilter(this);
     eyedropper_.eyedropperClicked();
     if (finished_)

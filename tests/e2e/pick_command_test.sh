@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "tintora --pick" as a desktop shortcut runs it: the overlay alone, no main
 # window; a click prints the pixel's colour in each format and exits 0, Esc
-# exits 1 with nothing printed, --copy returns at once and leaves the text on
+# exits 1 with nothing printed (Return and the arrows work as in the
+# eyedropper), --copy returns at once and leaves the text on
 # the clipboard, a wrong command line exits 2 without a window. Under
 # QT_SCALE_FACTOR=2 the exact device pixel is read, odd ones included.
 source "$(dirname "$0")/lib/common.sh"
@@ -44,6 +45,18 @@ for mark in "151 #0A0B0C" "152 #0D0E0F"; do
     [[ $PICK_STATUS == 0 && $(cat "$PICK_OUT") == "$expected" ]] ||
         fail "device pixel $x: $PICK_STATUS '$(cat "$PICK_OUT")', expected $expected"
 done
+
+# The eyedropper's keys work with the overlay alone: an arrow moves to the
+# next device pixel, Return picks there.
+start_pick
+wait_overlay shown
+move_to 151 351
+xdotool key Right
+sleep 0.15
+xdotool key Return
+wait_pick_end
+[[ $PICK_STATUS == 0 && $(cat "$PICK_OUT") == "#0D0E0F" ]] ||
+    fail "arrow and Return: $PICK_STATUS '$(cat "$PICK_OUT")', expected #0D0E0F"
 
 # Esc cancels: status 1, nothing printed, the overlay gone.
 start_pick --format rgb
