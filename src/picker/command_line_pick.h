@@ -16,9 +16,9 @@ namespace tintora::picker {
 
 // One pick from the command line: the eyedropper's overlay alone, with no
 // main window behind it. The final pick (a press, Return, or the portal's
-// colour) or the overlay closing without one (Esc) ends it. The views the eyedropper writes are held
-// here, unseen, so that the eyedropper runs exactly as it does for the main
-// window.
+// colour) or the overlay closing without one (Esc) ends it. The views the
+// eyedropper writes are held here, unseen, so that the eyedropper runs
+// exactly as it does for the main window.
 class CommandLinePick : public QObject {
     Q_OBJECT
 public:
