@@ -71,7 +71,7 @@ void MapOntoDeviceGrid(benchmark::State& state) {
     const QSize device(int(state.range(0)), int(state.range(1)));
     const platform::FrozenScreen copy{pattern(3840, 2160), QRect(0, 0, 2560, 1440)};
     for (auto _ : state) {
-        QImage grid = copy.onDeviceGrid(copy.logicalGeometry, device);
+        QImage grid = copy.onDeviceGrid(copy.desktopGeometry, device);
         benchmark::DoNotOptimize(grid.constBits());
     }
 }

@@ -3,9 +3,6 @@
 #include "picker/picture_from_image.h"
 #include "picker/screen_parts.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace tintora::picker {
 
 PortalCopy::PortalCopy(platform::PortalScreenshot& portal, platform::MessageBox& messages,
@@ -21,9 +18,9 @@ PortalCopy::PortalCopy(platform::PortalScreenshot& portal, platform::MessageBox&
 void PortalCopy::request(Cover cover, Pick pick) {
     cover_ = std::move(cover);
     finalPick_ = std::move(pick);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen != nullptr ? screen->virtualGeometry() : QRect();
-    pick_.start(parentWindow_ ? parentWindow_() : QString(), desktop);
+    // The portal's screenshot shows the desktop as the windowing system lays
+    // it out, which Qt's scale factor does not change.
+    pick_.start(parentWindow_ ? parentWindow_() : QString(), NativeDesktop(CurrentScreens()));
 }
 
 void PortalCopy::cancel() {
@@ -33,12 +30,12 @@ void PortalCopy::cancel() {
 void PortalCopy::showCopy(const platform::FrozenScreen& copy) {
     // Each screen's overlay shows its part one picture pixel on one device
     // pixel; the portal's image may be larger or smaller than that (physical
-    // pixels while the toolkit counts logical ones), so each part is mapped
-    // onto its screen's device grid once.
+    // pixels while the toolkit counts logical ones), so each screen's native
+    // rectangle of it is mapped onto the screen's device grid once.
     std::vector<ScreenCopy> parts;
     for (const ScreenGeometry& screen : CurrentScreens())
         parts.push_back(
-            {PictureFromImage(copy.onDeviceGrid(screen.logical, DeviceRect(screen).size())),
+            {PictureFromImage(copy.onDeviceGrid(screen.native, DeviceRect(screen).size())),
              screen.logical});
     if (cover_)
         cover_(std::move(parts));

@@ -11,10 +11,10 @@ PortalPick::PortalPick(platform::PortalScreenshot& portal, platform::MessageBox&
     : QObject(parent), portal_(portal), messages_(messages), showCopy_(std::move(showCopy)),
       finalPick_(std::move(finalPick)) {}
 
-void PortalPick::start(const QString& parentWindow, const QRect& logicalDesktop) {
+void PortalPick::start(const QString& parentWindow, const QRect& desktop) {
     parentWindow_ = parentWindow;
     portal_.takeScreenshot(
-        parentWindow, logicalDesktop,
+        parentWindow, desktop,
         [this](const platform::PortalScreenshotResult& result) { onScreenshot(result); });
 }
 

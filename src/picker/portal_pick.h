@@ -32,8 +32,9 @@ public:
     PortalPick(platform::PortalScreenshot& portal, platform::MessageBox& messages,
                ShowCopy showCopy, FinalPick finalPick, QObject* parent = nullptr);
 
-    // logicalDesktop: the rectangle of every screen together, in logical pixels.
-    void start(const QString& parentWindow, const QRect& logicalDesktop);
+    // desktop: the rectangle of every screen together, in the screens' native
+    // desktop coordinates.
+    void start(const QString& parentWindow, const QRect& desktop);
     // Drops the request under way, if any; nothing is shown or picked for it.
     void cancel();
     bool busy() const;

@@ -6,18 +6,38 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <qpa/qplatformscreen.h>
 
 namespace tintora::picker {
+
+namespace {
+
+ScreenGeometry geometryOf(const QScreen& screen) {
+    // Qt's public interface has the native rectangle of no screen; its
+    // platform screen has.
+    const QPlatformScreen* platform = screen.handle();
+    return {screen.geometry(), screen.devicePixelRatio(),
+            platform != nullptr ? platform->geometry() : screen.geometry()};
+}
+
+} // namespace
 
 std::vector<ScreenGeometry> CurrentScreens() {
     std::vector<ScreenGeometry> screens;
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary != nullptr)
-        screens.push_back({primary->geometry(), primary->devicePixelRatio()});
+        screens.push_back(geometryOf(*primary));
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen != primary)
-            screens.push_back({screen->geometry(), screen->devicePixelRatio()});
+            screens.push_back(geometryOf(*screen));
     return screens;
+}
+
+QRect NativeDesktop(const std::vector<ScreenGeometry>& screens) {
+    QRect desktop;
+    for (const ScreenGeometry& screen : screens)
+        desktop |= screen.native;
+    return desktop;
 }
 
 QRect DeviceRect(const ScreenGeometry& screen) {

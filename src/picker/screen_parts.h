@@ -9,11 +9,20 @@
 namespace tintora::picker {
 
 // One screen of the desktop as the toolkit reports it: its rectangle in
-// logical pixels and its device pixel ratio.
+// logical pixels and its device pixel ratio; and its rectangle in the
+// windowing system's own desktop coordinates, before Qt's scale factor (on
+// Wayland the compositor's layout, on X11 the root window's pixels), where a
+// desktop portal's screenshot lays the screens out. Qt 6 keeps each screen's
+// top-left corner there and divides only its size by its factor, so with a
+// factor of 1.5 or 2 the logical screens no longer touch each other.
 struct ScreenGeometry {
     QRect logical;
     double ratio = 1.0;
+    QRect native = logical;
 };
+
+// The rectangle of all screens together in native desktop coordinates.
+QRect NativeDesktop(const std::vector<ScreenGeometry>& screens);
 
 // The part of the frozen copy that one screen's overlay shows, pixel for pixel.
 struct ScreenCopy {

@@ -8,58 +8,56 @@
 namespace tintora::platform {
 
 double FrozenScreen::scaleX() const {
-    return logicalGeometry.width() > 0
-               ? static_cast<double>(image.width()) / logicalGeometry.width()
+    return desktopGeometry.width() > 0
+               ? static_cast<double>(image.width()) / desktopGeometry.width()
                : 0.0;
 }
 
 double FrozenScreen::scaleY() const {
-    return logicalGeometry.height() > 0
-               ? static_cast<double>(image.height()) / logicalGeometry.height()
+    return desktopGeometry.height() > 0
+               ? static_cast<double>(image.height()) / desktopGeometry.height()
                : 0.0;
 }
 
-std::optional<QPoint> FrozenScreen::imagePixelAt(QPointF logicalPoint) const {
+std::optional<QPoint> FrozenScreen::imagePixelAt(QPointF point) const {
     if (isNull())
         return std::nullopt;
-    const double x = std::floor((logicalPoint.x() - logicalGeometry.x()) * scaleX());
-    const double y = std::floor((logicalPoint.y() - logicalGeometry.y()) * scaleY());
+    const double x = std::floor((point.x() - desktopGeometry.x()) * scaleX());
+    const double y = std::floor((point.y() - desktopGeometry.y()) * scaleY());
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return std::nullopt;
     return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
-std::int32_t FrozenScreen::longAt(QPointF logicalPoint) const {
-    const auto pixel = imagePixelAt(logicalPoint);
+std::int32_t FrozenScreen::longAt(QPointF point) const {
+    const auto pixel = imagePixelAt(point);
     if (!pixel)
         return -1;
     return longFromQColor(QColor::fromRgb(image.pixel(*pixel)));
 }
 
-QImage FrozenScreen::onDeviceGrid(const QRect& logicalPart, QSize deviceSize) const {
-    if (isNull() || deviceSize.isEmpty() || logicalPart.isEmpty())
+QImage FrozenScreen::onDeviceGrid(const QRect& part, QSize deviceSize) const {
+    if (isNull() || deviceSize.isEmpty() || part.isEmpty())
         return {};
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
-    if (logicalPart == logicalGeometry && source.size() == deviceSize)
+    if (part == desktopGeometry && source.size() == deviceSize)
         return source;
     // The image column (row) under the centre of each device column (row); -1 off the copy.
     const auto indices = [](int count, int partStart, int partLength, int copyStart, double scale,
                             int sourceLength) {
         std::vector<int> index(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
-            const double logical = partStart + (i + 0.5) * partLength / count;
-            const double at = std::floor((logical - copyStart) * scale);
+            const double point = partStart + (i + 0.5) * partLength / count;
+            const double at = std::floor((point - copyStart) * scale);
             index[static_cast<size_t>(i)] =
                 at >= 0 && at < sourceLength ? static_cast<int>(at) : -1;
         }
         return index;
     };
-    const std::vector<int> columns =
-        indices(deviceSize.width(), logicalPart.x(), logicalPart.width(), logicalGeometry.x(),
-                scaleX(), source.width());
-    const std::vector<int> rows =
-        indices(deviceSize.height(), logicalPart.y(), logicalPart.height(), logicalGeometry.y(),
-                scaleY(), source.height());
+    const std::vector<int> columns = indices(deviceSize.width(), part.x(), part.width(),
+                                             desktopGeometry.x(), scaleX(), source.width());
+    const std::vector<int> rows = indices(deviceSize.height(), part.y(), part.height(),
+                                          desktopGeometry.y(), scaleY(), source.height());
     QImage grid(deviceSize, QImage::Format_RGB32);
     grid.fill(Qt::black);
     for (int y = 0; y < deviceSize.height(); ++y) {

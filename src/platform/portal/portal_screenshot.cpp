@@ -79,7 +79,7 @@ void PortalScreenshot::cancel() {
     pending_.clear();
 }
 
-void PortalScreenshot::takeScreenshot(const QString& parentWindow, const QRect& logicalDesktop,
+void PortalScreenshot::takeScreenshot(const QString& parentWindow, const QRect& desktop,
                                       ScreenshotDone done) {
     cancel();
     QVariantMap options;
@@ -87,7 +87,7 @@ void PortalScreenshot::takeScreenshot(const QString& parentWindow, const QRect& 
     options.insert(QStringLiteral("modal"), true);
     pending_ = PortalRequest::start(
         bus_, kScreenshotInterface, QStringLiteral("Screenshot"), parentWindow, options,
-        [this, logicalDesktop, done = std::move(done)](const PortalResponse& response) {
+        [this, desktop, done = std::move(done)](const PortalResponse& response) {
             pending_.clear();
             PortalScreenshotResult result;
             result.answer = answerOf(response);
@@ -96,7 +96,7 @@ void PortalScreenshot::takeScreenshot(const QString& parentWindow, const QRect& 
             } else {
                 const QString uri = response.results.value(QStringLiteral("uri")).toString();
                 result.screen.image = loadPicture(uri, result.detail);
-                result.screen.logicalGeometry = logicalDesktop;
+                result.screen.desktopGeometry = desktop;
                 if (result.screen.isNull()) {
                     result.answer = PortalAnswer::Failed;
                     result.screen = {};

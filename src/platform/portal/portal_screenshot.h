@@ -49,10 +49,10 @@ public:
                               QObject* parent = nullptr);
     ~PortalScreenshot() override;
 
-    // logicalDesktop: the desktop's rectangle in Qt's logical pixels, which
-    // the picture shows; it gives the picture's logical-to-image mapping.
-    void takeScreenshot(const QString& parentWindow, const QRect& logicalDesktop,
-                        ScreenshotDone done);
+    // desktop: the rectangle of the desktop that the picture shows, in the
+    // windowing system's desktop coordinates; it gives the picture's
+    // desktop-to-image mapping.
+    void takeScreenshot(const QString& parentWindow, const QRect& desktop, ScreenshotDone done);
     void pickColour(const QString& parentWindow, ColourDone done);
 
     void cancel();

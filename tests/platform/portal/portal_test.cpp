@@ -138,7 +138,7 @@ TEST_F(PortalTest, ScreenshotLoadsThePictureAndMapsTheDesktop) {
         const PortalScreenshotResult result = screenshot(QRect(10, 20, 3, 2));
         ASSERT_EQ(result.answer, PortalAnswer::Granted) << result.detail.toStdString();
         EXPECT_EQ(result.screen.image.size(), QSize(6, 3));
-        EXPECT_EQ(result.screen.logicalGeometry, QRect(10, 20, 3, 2));
+        EXPECT_EQ(result.screen.desktopGeometry, QRect(10, 20, 3, 2));
         EXPECT_EQ(result.screen.longAt({12.9, 21.9}), 50 + 256 * 102 + 65536 * 7);
         EXPECT_EQ(result.screen.longAt({10.5, 20}), 10 + 256 * 100 + 65536 * 7);
 
