@@ -16,8 +16,10 @@ ScreenGeometry geometryOf(const QScreen& screen) {
     // Qt's public interface has the native rectangle of no screen; its
     // platform screen has.
     const QPlatformScreen* platform = screen.handle();
-    return {screen.geometry(), screen.devicePixelRatio(),
-            platform != nullptr ? platform->geometry() : screen.geometry()};
+    if (platform == nullptr)
+        return {screen.geometry(), screen.devicePixelRatio()};
+    return {screen.geometry(), screen.devicePixelRatio(), platform->geometry(),
+            platform->devicePixelRatio()};
 }
 
 } // namespace
@@ -41,6 +43,11 @@ QRect NativeDesktop(const std::vector<ScreenGeometry>& screens) {
 }
 
 QRect DeviceRect(const ScreenGeometry& screen) {
+    if (screen.nativeRatio > 0)
+        return QRect(
+            screen.logical.topLeft(),
+            QSize(static_cast<int>(std::lround(screen.native.width() * screen.nativeRatio)),
+                  static_cast<int>(std::lround(screen.native.height() * screen.nativeRatio))));
     return QRect(screen.logical.topLeft(),
                  QSize(static_cast<int>(std::lround(screen.logical.width() * screen.ratio)),
                        static_cast<int>(std::lround(screen.logical.height() * screen.ratio))));

@@ -15,10 +15,13 @@ namespace tintora::picker {
 // desktop portal's screenshot lays the screens out. Qt 6 keeps each screen's
 // top-left corner there and divides only its size by its factor, so with a
 // factor of 1.5 or 2 the logical screens no longer touch each other.
+// nativeRatio is the device pixels per native unit (a Wayland output's scale;
+// 1 on X11), or 0 where it is not known.
 struct ScreenGeometry {
     QRect logical;
     double ratio = 1.0;
     QRect native = logical;
+    double nativeRatio = 0;
 };
 
 // The rectangle of all screens together in native desktop coordinates.
@@ -35,7 +38,10 @@ std::vector<ScreenGeometry> CurrentScreens();
 
 // Where a screen lies in device pixels. Qt 6 keeps a screen's top-left corner
 // at its device position and divides only its size by the ratio, so screens
-// right of a scaled one are not at logical × ratio.
+// right of a scaled one are not at logical × ratio. Where the native size is
+// known, the device size comes from it: the logical size is rounded (a
+// 512-unit output is 341 logical pixels at a factor of 1.5), while pointer
+// positions come unrounded from the whole screen.
 QRect DeviceRect(const ScreenGeometry& screen);
 
 // Cuts a copy of the whole X screen (the root, in device pixels from the

@@ -7,7 +7,9 @@
 # swapped byte order shows) must be exact, on both sides of the halves'
 # border. Cases: scale1 (one output), scale2 (one output at scale 2, whose
 # screenshot has twice the logical pixels), two_outputs (a second output at
-# scale 2 beside an unscaled one, the window on the second).
+# scale 2 beside an unscaled one, the window on the second), two_outputs_qt1.5
+# (the same with the app at Qt's scale factor 1.5, under which Qt's logical
+# outputs no longer touch).
 set -euo pipefail
 source "$(dirname "$0")/lib/sway_test.sh"
 
@@ -21,14 +23,15 @@ scale2)
     outputs=("$first_output scale 2")
     patch_x=20 patch_y=20 backgrounds=("20 400 #123456" "639 511 #123456")
     ;;
-two_outputs)
+two_outputs | two_outputs_qt1.5)
     export WLR_HEADLESS_OUTPUTS=2
+    [[ "$1" == two_outputs_qt1.5 ]] && export TINTORA_APP_SCALE=1.5
     outputs=("$first_output scale 1"
         "output HEADLESS-2 resolution 1280x1024 position 1280 0 scale 2 bg #563412 solid_color")
     patch_x=1300 patch_y=20 backgrounds=("20 400 #123456" "1600 400 #563412" "1919 1023 #563412")
     ;;
 *)
-    echo "usage: $0 scale1|scale2|two_outputs" >&2
+    echo "usage: $0 scale1|scale2|two_outputs|two_outputs_qt1.5" >&2
     exit 2
     ;;
 esac

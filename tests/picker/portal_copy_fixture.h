@@ -83,10 +83,9 @@ struct PortalCopyTest : ::testing::Test {
         ASSERT_NE(eyedropper->overlay(), nullptr);
         sendTo(eyedropper->overlay()->Picture1(), type, at, button);
     }
-    static void sendTo(OverlayPictureBox& box, QEvent::Type type, QPoint at,
+    static void sendTo(OverlayPictureBox& box, QEvent::Type type, QPointF at,
                        Qt::MouseButton button = Qt::NoButton) {
-        QMouseEvent event(type, QPointF(at), QPointF(box.mapToGlobal(at)), button, button,
-                          Qt::NoModifier);
+        QMouseEvent event(type, at, box.mapToGlobal(at), button, button, Qt::NoModifier);
         QApplication::sendEvent(&box, &event);
     }
 };

@@ -13,11 +13,18 @@ namespace {
 // Wayland compositor reports them (each with its own device pixel ratio), and
 // Qt's own factor over both. The portal's screenshot covers the compositor's
 // desktop at the larger output's scale: two image pixels per desktop unit.
-// The outputs' places in the compositor's desktop (two_screens.json).
+// The outputs' places in the compositor's desktop and their scales
+// (two_screens.json). Their height of 512 is no whole number of logical
+// pixels at a factor of 1.5.
 constexpr int kImageScale = 2;
-const QRect kDesktop(0, 0, 1280, 480);
-QRect nativeRectOf(const QScreen& screen) {
-    return screen.name() == QLatin1String("left") ? QRect(0, 0, 640, 480) : QRect(640, 0, 640, 480);
+const QRect kDesktop(0, 0, 1280, 512);
+struct Output {
+    QRect native;
+    int scale;
+};
+Output outputOf(const QScreen& screen) {
+    return screen.name() == QLatin1String("left") ? Output{QRect(0, 0, 640, 512), 1}
+                                                  : Output{QRect(640, 0, 640, 512), 2};
 }
 
 // Every image pixel has a colour of its own.
@@ -41,15 +48,10 @@ struct PortalCopyScreensTest : PortalCopyTest {
     // The image pixel of the portal's picture that a device pixel of a
     // screen's overlay must show: the one under the device pixel's centre.
     static QPoint imagePixelFor(const QScreen& screen, QPoint device) {
-        const QRect native = nativeRectOf(screen);
-        const double ratio = screen.devicePixelRatio();
-        const QSizeF deviceSize(std::lround(screen.geometry().width() * ratio),
-                                std::lround(screen.geometry().height() * ratio));
+        const Output output = outputOf(screen);
         return QPoint(
-            int(std::floor(kImageScale * (native.x() + (device.x() + 0.5) * native.width() /
-                                                           deviceSize.width()))),
-            int(std::floor(kImageScale * (native.y() + (device.y() + 0.5) * native.height() /
-                                                           deviceSize.height()))));
+            int(std::floor(kImageScale * (output.native.x() + (device.x() + 0.5) / output.scale))),
+            int(std::floor(kImageScale * (output.native.y() + (device.y() + 0.5) / output.scale))));
     }
 };
 
@@ -80,7 +82,19 @@ TEST_F(PortalCopyScreensTest, EachScreenShowsItsPartAndTheLoupeAndKeysWorkOnIt) 
         EXPECT_EQ(state.CurLong, longOfRgb(patternAt(image.x(), image.y())));
         EXPECT_EQ(box.picture().pixelLong(device.x(), device.y()), state.CurLong);
 
+        // The output's last native row and column are on the copy too, also
+        // where Qt's logical size of the screen is rounded down.
+        const Output output = outputOf(*screen);
+        const double factor = ratio / output.scale;
+        sendTo(box, QEvent::MouseMove,
+               QPointF((output.native.width() - 0.25) / factor,
+                       (output.native.height() - 0.25) / factor));
+        const QPoint lastImagePixel =
+            (output.native.bottomRight() + QPoint(1, 1)) * kImageScale - QPoint(1, 1);
+        EXPECT_EQ(state.CurLong, longOfRgb(patternAt(lastImagePixel.x(), lastImagePixel.y())));
+
         // The keys move the keyboard point by 1 and 10 device pixels.
+        sendTo(box, QEvent::MouseMove, at);
         QTest::keyClick(form, Qt::Key_Right);
         QTest::keyClick(form, Qt::Key_Down, Qt::ShiftModifier);
         const QPoint moved = device + QPoint(1, 10);

@@ -66,11 +66,15 @@ wait_overlays() {
     fail "the app shows $(overlays) overlays, not $1"
 }
 
-# click_control LEFT TOP WIDTH HEIGHT: clicks the centre of a main window control.
+# click_control LEFT TOP WIDTH HEIGHT: clicks the centre of a main window
+# control (in twips; the app's Qt scale factor, if any, enlarges the window).
 click_control() {
     local x y
     read -r x y < <(window_place Tintora)
-    move_to $((x + ($1 + $3 / 2) / 15)) $((y + ($2 + $4 / 2) / 15))
+    read -r x y < <(awk -v x="$x" -v y="$y" -v s="${TINTORA_APP_SCALE:-1}" \
+        -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
+        'BEGIN { printf "%d %d\n", x + int((l + w / 2) / 15) * s, y + int((t + h / 2) / 15) * s }')
+    move_to "$x" "$y"
     pointer click 1
 }
 
@@ -98,11 +102,12 @@ expect_colour() {
     [[ "$html" == "$1" ]] || fail "$2: HTML code '$html', expected '$1'"
 }
 
-# start_app: the built app on Wayland; its output goes to app.log, which the
-# test's end checks for Qt warnings.
+# start_app: the built app on Wayland, with Qt's scale factor
+# $TINTORA_APP_SCALE if set; its output goes to app.log, which the test's end
+# checks for Qt warnings.
 start_app() {
     QT_QPA_PLATFORM=wayland QT_MESSAGE_PATTERN='qt-%{type}: %{message}' \
-        "$TINTORA_BIN" >"$HOME/app.log" 2>&1 &
+        QT_SCALE_FACTOR="${TINTORA_APP_SCALE:-1}" "$TINTORA_BIN" >"$HOME/app.log" 2>&1 &
     APP_PID=$!
     window_place Tintora >/dev/null
 }
