@@ -57,6 +57,11 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
 done
 # Qt loads its platform plugin at run time, which no tool can see.
 [[ ", $depends," == *", qt6-qpa-plugins,"* ]] || fail "Depends lacks the platform plugins: $depends"
+# The screens' native geometry comes through Qt's platform interface, bound to
+# the Qt the package was built with.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
+[[ ", $depends," == *", qt6-base-abi (= $qt_version),"* ]] ||
+    fail "Depends lacks the Qt it was built with: $depends"
 
 dpkg-deb --contents "$deb" | awk '{print $NF}' | grep -v '/$' | sort >"$work/files"
 sort >"$work/expected" <<'EOF'
