@@ -7,6 +7,7 @@
 # colours of each name. Skipped (77) where Wine is not installed.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/messenger.sh"
+source "$(dirname "$0")/../support/wine_server_folder.sh"
 
 if ! command -v wine >/dev/null || ! command -v wineserver >/dev/null; then
     echo "Wine is not installed: skipped"
@@ -27,13 +28,7 @@ wine_stop() {
 cleanup() {
     kill "${APP_PID:-0}" 2>/dev/null || true
     wine_stop
-    # Debian's Wine keeps the server's folder below the temporary folder and
-    # names it in the prefix: it goes with the prefix.
-    local server_dir
-    server_dir=$(cat "$WINEPREFIX/wineserver" 2>/dev/null || true)
-    if [[ "$server_dir" == wine-* && "$server_dir" != */* ]]; then
-        rm -rf "${TMPDIR:-/tmp}/$server_dir"
-    fi
+    remove_wine_server_folder
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -17,6 +17,7 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/unprivileged_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/pipewire.sh"
 
 # The virtual monitors, left to right.
 GNOME_MONITORS=${GNOME_MONITORS:-1280x1024}
@@ -89,11 +90,7 @@ gnome_session_start() {
     dbus-update-activation-environment DISPLAY XAUTHORITY WAYLAND_DISPLAY \
         XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
 
-    pipewire >"$SESSION_DIR/pipewire.log" 2>&1 &
-    for _ in $(seq 100); do
-        [[ -S "$XDG_RUNTIME_DIR/pipewire-0" ]] && break
-        sleep 0.05
-    done
+    start_pipewire "$SESSION_DIR/pipewire.log" || fail "pipewire did not start"
     start_input
     # The shell starts in the overview; Escape leaves it for the desktop.
     press_key 0xff1b

@@ -1,6 +1,8 @@
 # A headless sway session with the desktop portal; source it inside the user
 # session (lib/session.sh), after lib/bus.sh.
 
+source "$(dirname "${BASH_SOURCE[0]}")/pipewire.sh"
+
 export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland WLR_BACKENDS=headless \
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
 
@@ -53,12 +55,7 @@ start_sway() {
 start_portals() {
     dbus-update-activation-environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE \
         SWAYSOCK PATH
-    pipewire >"$HOME/pipewire.log" 2>&1 &
-    for _ in $(seq 100); do
-        [[ -S "$XDG_RUNTIME_DIR/pipewire-0" ]] && break
-        sleep 0.1
-    done
-    [[ -S "$XDG_RUNTIME_DIR/pipewire-0" ]] || { dump_logs; fail "pipewire did not start"; }
+    start_pipewire "$HOME/pipewire.log" || { dump_logs; fail "pipewire did not start"; }
     /usr/libexec/xdg-desktop-portal-wlr >"$HOME/xdpw.log" 2>&1 &
     GDK_BACKEND=wayland /usr/libexec/xdg-desktop-portal-gtk >"$HOME/xdpg.log" 2>&1 &
     wait_for_name org.freedesktop.impl.portal.desktop.wlr || { dump_logs; fail "no wlroots portal"; }

@@ -4,6 +4,7 @@
 # refuses to write while a Wine server holds the prefix. Skipped (77) where
 # Wine is not installed.
 set -euo pipefail
+source "$(dirname "$0")/../../support/wine_server_folder.sh"
 tool=$1
 
 if ! command -v wine >/dev/null || ! command -v wineserver >/dev/null; then
@@ -17,13 +18,7 @@ unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
-    # Debian's Wine keeps the server's folder below the temporary folder and
-    # names it in the prefix: it goes with the prefix.
-    local server_dir
-    server_dir=$(cat "$WINEPREFIX/wineserver" 2>/dev/null || true)
-    if [[ "$server_dir" == wine-* && "$server_dir" != */* ]]; then
-        rm -rf "${TMPDIR:-/tmp}/$server_dir"
-    fi
+    remove_wine_server_folder
     rm -rf "$scratch"
 }
 trap cleanup EXIT
