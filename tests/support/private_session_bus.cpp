@@ -1,8 +1,10 @@
 #include "support/private_session_bus.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <QUuid>
 
 namespace tintora::testing {
@@ -57,6 +59,7 @@ PrivateSessionBus::PrivateSessionBus(const QStringList& activatable)
     : previousAddress_(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
     if (!home_.isValid())
         return;
+    home_.setAutoRemove(false);
     const QString serviceDir = home_.path() + QStringLiteral("/services");
     const QString configuration = home_.path() + QStringLiteral("/bus.conf");
     if (!QDir().mkpath(serviceDir) || !writeBusConfiguration(configuration, serviceDir))
@@ -92,6 +95,13 @@ PrivateSessionBus::~PrivateSessionBus() {
     if (!daemon_.waitForFinished(2000))
         daemon_.kill();
     daemon_.waitForFinished(2000);
+    // The services the bus started outlive it for a moment and may still
+    // write their data into the folder as they go, so its removal is retried.
+    if (!home_.isValid())
+        return;
+    QDeadlineTimer deadline(2000);
+    while (!QDir(home_.path()).removeRecursively() && !deadline.hasExpired())
+        QThread::msleep(20);
 }
 
 QDBusConnection PrivateSessionBus::connect(const QString& name) const {
