@@ -1,6 +1,7 @@
 #include "colour/colour_format.h"
 
 #include "colour/long_value.h"
+#include "colour/shown_colour.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,8 @@ struct Channels {
 };
 
 Channels channelsOf(std::int32_t longColour) {
-    return {longColour & 0xFF, (longColour >> 8) & 0xFF, (longColour >> 16) & 0xFF};
+    const std::int32_t shown = StoredColour(longColour);
+    return {shown & 0xFF, (shown >> 8) & 0xFF, shown >> 16};
 }
 
 // numerator / denominator (both at least 0, the denominator above 0) rounded
