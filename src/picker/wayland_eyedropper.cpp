@@ -2,7 +2,7 @@
 
 #include "picker/portal_copy.h"
 #include "platform/portal/portal_screenshot.h"
-#include "platform/portal/session_type.h"
+#include "platform/session/session_type.h"
 
 namespace tintora::picker {
 

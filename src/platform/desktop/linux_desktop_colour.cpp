@@ -4,7 +4,7 @@
 #include "platform/desktop/plasma_colour_wallpaper.h"
 #include "platform/desktop/x11_root_background.h"
 #include "platform/desktop/xfce_backdrop_colour.h"
-#include "platform/portal/session_type.h"
+#include "platform/session/session_type.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "platform/portal/portal_colour.h"
 #include "platform/portal/portal_screenshot.h"
-#include "platform/portal/session_type.h"
+#include "platform/session/session_type.h"
 #include "support/private_session_bus.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/portal/session_type.h"
+#include "platform/session/session_type.h"
 
 #include <algorithm>
 #include <cctype>
