@@ -1,20 +1,14 @@
 #include "platform/session/session_type.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/session/letter_case_p.h"
+
 #include <cstdlib>
-#include <string_view>
 
 namespace tintora::platform {
 
 bool isWaylandSession(const char* sessionType, const char* waylandDisplay) {
-    if (sessionType != nullptr) {
-        const std::string_view type(sessionType);
-        const std::string_view wayland("wayland");
-        if (std::equal(type.begin(), type.end(), wayland.begin(), wayland.end(),
-                       [](unsigned char a, unsigned char b) { return std::tolower(a) == b; }))
-            return true;
-    }
+    if (sessionType != nullptr && equalsIgnoringCase(sessionType, "wayland"))
+        return true;
     return waylandDisplay != nullptr && *waylandDisplay != '\0';
 }
 
