@@ -8,6 +8,7 @@
 #include "platform/dialogs/qt_beep.h"
 #include "platform/dialogs/standard_error_messages.h"
 #include "platform/screen/open_screen.h"
+#include "platform/session/running_session.h"
 
 #include <ostream>
 
@@ -20,17 +21,17 @@ namespace {
 // The holder runs where its clipboard reaches every program of the session:
 // in a Wayland session on XWayland where there is one, whose clipboard the
 // compositor hands on to Wayland programs; else on this process's platform.
-QStringList holderArguments() {
-    QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("wayland") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+QStringList holderArguments(const platform::SessionFacts& session) {
+    QString platform = QString::fromStdString(session.qtPlatformName);
+    if (session.qtPlatform == platform::QtPlatform::Wayland && !session.x11Display.empty())
         platform = QStringLiteral("xcb");
     return {QStringLiteral("-platform"), platform,
             QStringLiteral("--") + QString::fromLatin1(kServeClipboardOption)};
 }
 
 // Whether the X server has a clipboard manager to take the text at exit.
-bool clipboardManagerRuns() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+bool clipboardManagerRuns(const platform::SessionFacts& session) {
+    if (session.qtPlatform != platform::QtPlatform::X11)
         return false;
     const auto display = platform::X11Display::open();
     return display && platform::clipboardManagerRuns(*display);
@@ -42,14 +43,15 @@ int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& 
     // The overlay is the only window; its closing must not end the run before
     // the pick has been told.
     QApplication::setQuitOnLastWindowClosed(false);
-    const platform::ScreenAccess screen = platform::openScreen();
+    const platform::SessionFacts session = platform::runningSessionFacts();
+    const platform::ScreenAccess screen = platform::openScreen(session);
     platform::QtBeep beep;
     platform::StandardErrorMessages messages(err);
     picker::CommandLinePick pick(*screen.grabber, screen.pointer.get(), beep);
     // In a Wayland session the copy comes through the desktop portal.
-    picker::WaylandEyedropper wayland(pick.eyedropper(), messages, nullptr);
+    picker::WaylandEyedropper wayland(pick.eyedropper(), messages, nullptr, session);
     platform::LastingClipboard clipboard(QCoreApplication::applicationFilePath(),
-                                         holderArguments());
+                                         holderArguments(session));
 
     int status = kExitCancelled;
     pick.start([&](picker::CommandLinePick::Outcome outcome, std::int32_t colour,
@@ -73,7 +75,7 @@ int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& 
             QCoreApplication::exit();
             return;
         }
-        clipboard.keep(QString::fromStdString(text), clipboardManagerRuns(),
+        clipboard.keep(QString::fromStdString(text), clipboardManagerRuns(session),
                        [&messages](bool kept) {
                            if (!kept)
                                messages.show({"the colour could not be kept on the clipboard",

@@ -10,6 +10,7 @@
 #include "platform/dialogs/qt_message_box.h"
 #include "platform/dialogs/qt_text_case.h"
 #include "platform/screen/open_screen.h"
+#include "platform/session/running_session.h"
 
 #include <memory>
 
@@ -23,7 +24,8 @@ int runMainWindow() {
     platform::QtBeep beep;
     platform::QtTextCase textCase;
     platform::QtColourDialog colourDialog;
-    const auto desktop = platform::makeDesktopColour();
+    const platform::SessionFacts session = platform::runningSessionFacts();
+    const auto desktop = platform::makeDesktopColour(session);
     form1 window({messages, input, beep, textCase, colourDialog, *desktop});
     messages.setParent(&window);
     input.setParent(&window);
@@ -41,14 +43,14 @@ int runMainWindow() {
         window.raise();
         window.activateWindow();
     };
-    const platform::ScreenAccess screen = platform::openScreen();
+    const platform::ScreenAccess screen = platform::openScreen(session);
     picker::Eyedropper eyedropper(
         *screen.grabber, screen.pointer.get(), beep,
         {window.colourState(), window.picture1(), window.lblLong(), window.componentViews()},
         showMainWindow);
     window.setOverlayLink(&eyedropper);
     // In a Wayland session the copy comes through the desktop portal.
-    picker::WaylandEyedropper wayland(eyedropper, messages, &window);
+    picker::WaylandEyedropper wayland(eyedropper, messages, &window, session);
 
     // The overlay is the first window; its activation shows the main window,
     // whose load closes it again.

@@ -1,17 +1,13 @@
 #include "app/no_display.h"
 
-#include <cstdlib>
+#include "platform/session/session_facts.h"
+
 #include <ostream>
 #include <string_view>
 
 namespace tintora::app {
 
 namespace {
-
-bool isSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
 
 // Qt reads -platform and -display with one dash or two, each with its value
 // in the next argument.
@@ -29,10 +25,12 @@ bool namesPlatformOrDisplay(int argc, const char* const* argv) {
 } // namespace
 
 std::optional<int> refuseWithoutDisplay(int argc, const char* const* argv, std::ostream& err) {
-    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM") ||
+    const platform::SessionFacts session = platform::sessionFactsFromEnvironment();
+    if (!session.x11Display.empty() || session.waylandDisplay || !session.qtPlatformAsked.empty() ||
         namesPlatformOrDisplay(argc, argv))
         return std::nullopt;
-    err << "tintora: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+    err << "tintora: no display: neither " << platform::kX11DisplayVariable << " nor "
+        << platform::kWaylandDisplayVariable << " is set\n";
     return kExitNoDisplay;
 }
 

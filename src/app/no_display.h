@@ -7,10 +7,11 @@ namespace tintora::app {
 
 inline constexpr int kExitNoDisplay = 3;
 
-// Without DISPLAY and WAYLAND_DISPLAY, Qt would pick xcb or wayland, fail to
-// connect to either and abort with advice to reinstall. Tells the user what
-// is missing instead and gives the exit status. A platform or display named
-// on the command line (-platform, -display) or in QT_QPA_PLATFORM is left to Qt.
+// Without an X or a Wayland display named, Qt would pick xcb or wayland, fail
+// to connect to either and abort with advice to reinstall. Tells the user
+// what is missing instead and gives the exit status. A platform or display
+// named on the command line (-platform, -display) or in the environment is
+// left to Qt.
 std::optional<int> refuseWithoutDisplay(int argc, const char* const* argv, std::ostream& err);
 
 } // namespace tintora::app

@@ -1,42 +1,30 @@
 #include "app/pick_display.h"
 
 #include "platform/screen/x11_display.h"
-
-#include <cstdlib>
-#include <string_view>
+#include "platform/session/session_facts.h"
 
 namespace tintora::app {
 
-namespace {
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-bool startsWith(std::string_view text, std::string_view start) {
-    return text.substr(0, start.size()) == start;
-}
-
-} // namespace
-
 std::optional<std::string> whyNoDisplay(const Options& options) {
-    std::string platform =
-        options.platform.empty() ? environment("QT_QPA_PLATFORM") : options.platform;
-    const bool waylandDisplay = !environment("WAYLAND_DISPLAY").empty();
-    if (platform.empty() && waylandDisplay && environment("XDG_SESSION_TYPE") == "wayland")
-        platform = "wayland";
-    if (startsWith(platform, "wayland")) {
-        if (waylandDisplay)
+    using platform::QtPlatform;
+    const platform::SessionFacts session = platform::sessionFactsFromEnvironment();
+    switch (platform::expectedQtPlatform(session, options.platform)) {
+    case QtPlatform::Wayland:
+        if (session.waylandDisplay)
             return std::nullopt;
-        return "no display to pick from: WAYLAND_DISPLAY is not set";
-    }
-    // Platforms without a window system (offscreen, for instance) need none.
-    if (!platform.empty() && !startsWith(platform, "xcb"))
+        return std::string("no display to pick from: ") + platform::kWaylandDisplayVariable +
+               " is not set";
+    case QtPlatform::Other:
+        // Platforms without a window system (offscreen, for instance) need none.
         return std::nullopt;
-    const std::string name = options.display.empty() ? environment("DISPLAY") : options.display;
+    case QtPlatform::X11:
+    case QtPlatform::None:
+        break;
+    }
+    const std::string name = options.display.empty() ? session.x11Display : options.display;
     if (name.empty())
-        return "no display to pick from: DISPLAY is not set";
+        return std::string("no display to pick from: ") + platform::kX11DisplayVariable +
+               " is not set";
     if (!platform::X11Display::open(name))
         return "no display to pick from: cannot open the X display " + name;
     return std::nullopt;

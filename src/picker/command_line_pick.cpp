@@ -1,7 +1,8 @@
 #include "picker/command_line_pick.h"
 
+#include "platform/session/running_session.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -74,7 +75,7 @@ void CommandLinePick::overlayShown() {
     if (overlay == nullptr)
         return;
     overlay->activateWindow();
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (platform::runningSessionFacts().qtPlatform != platform::QtPlatform::X11)
         return;
     QWindow* window = overlay->windowHandle();
     if (window != nullptr && window->setKeyboardGrabEnabled(true))

@@ -105,11 +105,11 @@ void Eyedropper::cover(std::vector<ScreenCopy> parts) {
     closeOverlay();
     // A Wayland client cannot place its windows; a full-screen window is the
     // one way to lie exactly over the screen there. The same holds on
-    // XWayland in a Wayland session (the copy then comes from the portal):
-    // the compositor keeps a plain window out of its panels, so the copy
-    // would lie shifted under the pointer.
-    const bool fullScreen =
-        deferredCopy_ != nullptr || QGuiApplication::platformName() == QLatin1String("wayland");
+    // XWayland in a Wayland session: the compositor keeps a plain window out
+    // of its panels, so the copy would lie shifted under the pointer. A
+    // Wayland session is exactly where the copy comes later, from the
+    // compositor's side.
+    const bool fullScreen = deferredCopy_ != nullptr;
     for (ScreenCopy& part : parts) {
         auto form = makeOverlay();
         form->setGeometry(part.logicalArea);

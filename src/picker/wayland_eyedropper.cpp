@@ -2,14 +2,15 @@
 
 #include "picker/portal_copy.h"
 #include "platform/portal/portal_screenshot.h"
-#include "platform/portal/session_type.h"
+#include "platform/session/capture_route.h"
 
 namespace tintora::picker {
 
 WaylandEyedropper::WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages,
-                                     const QWidget* mainWindow)
+                                     const QWidget* mainWindow,
+                                     const platform::SessionFacts& session)
     : eyedropper_(eyedropper) {
-    if (!platform::isWaylandSession())
+    if (platform::captureRouteFor(session) != platform::CaptureRoute::Portal)
         return;
     portal_ = std::make_unique<platform::PortalScreenshot>();
     copy_ = std::make_unique<PortalCopy>(

@@ -2,6 +2,7 @@
 
 #include "picker/eyedropper.h"
 #include "platform/api/message_box.h"
+#include "platform/session/session_facts.h"
 
 #include <memory>
 
@@ -15,16 +16,18 @@ namespace tintora::picker {
 
 class PortalCopy;
 
-// In a Wayland session (also on XWayland, where an X11 copy reads black) the
-// eyedropper takes its frozen copy through the desktop portal; elsewhere this
-// does nothing. It detaches from the eyedropper when it goes, so it is made
-// after the eyedropper and goes before it.
+// Where the session's capture route is the desktop portal (a Wayland
+// session, also on XWayland, where an X11 copy reads black) the eyedropper
+// takes its frozen copy through it; elsewhere this does nothing. It detaches
+// from the eyedropper when it goes, so it is made after the eyedropper and
+// goes before it.
 class WaylandEyedropper {
 public:
     // mainWindow names the window that the portal's dialogs belong to; null
-    // where there is none (a pick from the command line).
+    // where there is none (a pick from the command line). The session's facts
+    // are those the running Qt application completes.
     WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages,
-                      const QWidget* mainWindow);
+                      const QWidget* mainWindow, const platform::SessionFacts& session);
     ~WaylandEyedropper();
     WaylandEyedropper(const WaylandEyedropper&) = delete;
     WaylandEyedropper& operator=(const WaylandEyedropper&) = delete;

@@ -4,13 +4,9 @@
 #include "platform/desktop/plasma_colour_wallpaper.h"
 #include "platform/desktop/x11_root_background.h"
 #include "platform/desktop/xfce_backdrop_colour.h"
-#include "platform/portal/session_type.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace tintora::platform {
 namespace {
@@ -20,13 +16,6 @@ class NoDesktopColour : public DesktopColour {
 public:
     void setBackgroundColour(std::int32_t) override {}
 };
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 std::optional<DesktopKind> kindOfName(const std::string& name) {
     if (name == "gnome" || name.starts_with("gnome-") || name == "unity" || name == "budgie") {
@@ -47,34 +36,13 @@ std::optional<DesktopKind> kindOfName(const std::string& name) {
     return std::nullopt;
 }
 
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 } // namespace
 
-SessionEnvironment sessionEnvironmentFromProcess() {
-    SessionEnvironment session;
-    session.currentDesktop = variable("XDG_CURRENT_DESKTOP");
-    session.desktopSession = variable("DESKTOP_SESSION");
-    session.kdeFullSession = !variable("KDE_FULL_SESSION").empty();
-    session.gnomeSessionId = !variable("GNOME_DESKTOP_SESSION_ID").empty();
-    session.mateSessionId = !variable("MATE_DESKTOP_SESSION_ID").empty();
-    // Under Wayland the X display is XWayland's, whose root nobody sees.
-    session.x11 = !variable("DISPLAY").empty() && !isWaylandSession(std::getenv("XDG_SESSION_TYPE"),
-                                                                    std::getenv("WAYLAND_DISPLAY"));
-    return session;
-}
-
-DesktopKind desktopKindOf(const SessionEnvironment& session) {
-    std::string_view rest = session.currentDesktop;
-    while (!rest.empty()) {
-        const auto colon = rest.find(':');
-        if (const auto kind = kindOfName(lowerCase(rest.substr(0, colon)))) {
+DesktopKind desktopKindOf(const SessionFacts& session) {
+    for (const std::string& name : session.desktops) {
+        if (const auto kind = kindOfName(name)) {
             return *kind;
         }
-        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
     }
     if (session.kdeFullSession) {
         return DesktopKind::KdePlasma;
@@ -85,7 +53,7 @@ DesktopKind desktopKindOf(const SessionEnvironment& session) {
     if (session.mateSessionId) {
         return DesktopKind::Mate;
     }
-    const std::string desktopSession = lowerCase(session.desktopSession);
+    const std::string& desktopSession = session.desktopSession;
     if (desktopSession.starts_with("plasma") || desktopSession.starts_with("kde")) {
         return DesktopKind::KdePlasma;
     }
@@ -95,7 +63,7 @@ DesktopKind desktopKindOf(const SessionEnvironment& session) {
     return kindOfName(desktopSession).value_or(DesktopKind::Other);
 }
 
-std::unique_ptr<DesktopColour> makeDesktopColour(const SessionEnvironment& session) {
+std::unique_ptr<DesktopColour> makeDesktopColour(const SessionFacts& session) {
     switch (desktopKindOf(session)) {
     case DesktopKind::Gnome:
         return std::make_unique<GSettingsBackgroundColour>(gnomeBackground());
@@ -114,10 +82,6 @@ std::unique_ptr<DesktopColour> makeDesktopColour(const SessionEnvironment& sessi
         return std::make_unique<X11RootBackground>();
     }
     return std::make_unique<NoDesktopColour>();
-}
-
-std::unique_ptr<DesktopColour> makeDesktopColour() {
-    return makeDesktopColour(sessionEnvironmentFromProcess());
 }
 
 } // namespace tintora::platform

@@ -2,9 +2,9 @@
 
 #include "platform/portal/portal_colour.h"
 #include "platform/portal/portal_request_p.h"
+#include "platform/session/running_session.h"
 
 #include <QDBusArgument>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QUrl>
 #include <QWidget>
@@ -134,7 +134,7 @@ void PortalScreenshot::pickColour(const QString& parentWindow, ColourDone done) 
 }
 
 QString portalParentWindow(const QWidget* window) {
-    if (window == nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (window == nullptr || runningSessionFacts().qtPlatform != QtPlatform::X11)
         return {};
     // QWidget::winId() can go stale when window flags change; the QWindow's is current.
     const QWindow* handle = window->windowHandle();

@@ -5,7 +5,6 @@
 #include "platform/desktop/x11_root_background.h"
 #include "platform/desktop/xfce_backdrop_colour.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <typeinfo>
 
@@ -66,63 +65,30 @@ TEST(DesktopKind, ComesFromTheFirstKnownNameOfTheDesktopList) {
         {"GNOMEISH", DesktopKind::Other},
     };
     for (const auto& c : cases) {
-        SessionEnvironment session;
-        session.currentDesktop = c.currentDesktop;
+        const SessionFacts session = sessionFactsOf({{"XDG_CURRENT_DESKTOP", c.currentDesktop}});
         EXPECT_EQ(desktopKindOf(session), c.kind) << '"' << c.currentDesktop << '"';
     }
 }
 
 TEST(DesktopKind, FallsBackOnTheOlderSessionVariables) {
-    SessionEnvironment kde;
-    kde.kdeFullSession = true;
-    EXPECT_EQ(desktopKindOf(kde), DesktopKind::KdePlasma);
-    SessionEnvironment gnome;
-    gnome.gnomeSessionId = true;
-    EXPECT_EQ(desktopKindOf(gnome), DesktopKind::Gnome);
-    SessionEnvironment mate;
-    mate.mateSessionId = true;
-    EXPECT_EQ(desktopKindOf(mate), DesktopKind::Mate);
+    EXPECT_EQ(desktopKindOf(sessionFactsOf({{"KDE_FULL_SESSION", "true"}})),
+              DesktopKind::KdePlasma);
+    EXPECT_EQ(desktopKindOf(sessionFactsOf({{"GNOME_DESKTOP_SESSION_ID", "this-is-deprecated"}})),
+              DesktopKind::Gnome);
+    EXPECT_EQ(desktopKindOf(sessionFactsOf({{"MATE_DESKTOP_SESSION_ID", "this-is-deprecated"}})),
+              DesktopKind::Mate);
     for (const auto& [name, kind] : {std::pair{"plasma", DesktopKind::KdePlasma},
                                      {"xfce", DesktopKind::Xfce},
+                                     {"Xfce", DesktopKind::Xfce},
                                      {"cinnamon", DesktopKind::Cinnamon},
                                      {"gnome", DesktopKind::Gnome},
                                      {"openbox", DesktopKind::Other}}) {
-        SessionEnvironment session;
-        session.desktopSession = name;
-        EXPECT_EQ(desktopKindOf(session), kind) << name;
+        EXPECT_EQ(desktopKindOf(sessionFactsOf({{"DESKTOP_SESSION", name}})), kind) << name;
     }
     // A known name in the list wins over the older variables.
-    SessionEnvironment both;
-    both.currentDesktop = "XFCE";
-    both.kdeFullSession = true;
-    EXPECT_EQ(desktopKindOf(both), DesktopKind::Xfce);
-}
-
-TEST(SessionEnvironment, CountsAnXDisplayOnlyOutsideWayland) {
-    const struct {
-        const char* display;
-        const char* waylandDisplay;
-        const char* sessionType;
-        bool x11;
-    } cases[] = {
-        {":0", nullptr, "x11", true},      {":0", nullptr, nullptr, true},
-        {":0", nullptr, "Wayland", false}, {":0", "wayland-0", nullptr, false},
-        {nullptr, nullptr, "x11", false},  {"", nullptr, "x11", false},
-    };
-    auto put = [](const char* name, const char* value) {
-        value ? setenv(name, value, 1) : unsetenv(name);
-    };
-    for (const auto& c : cases) {
-        put("DISPLAY", c.display);
-        put("WAYLAND_DISPLAY", c.waylandDisplay);
-        put("XDG_SESSION_TYPE", c.sessionType);
-        setenv("XDG_CURRENT_DESKTOP", "X-Cinnamon:Extra", 1);
-        const SessionEnvironment session = sessionEnvironmentFromProcess();
-        EXPECT_EQ(session.x11, c.x11)
-            << (c.display ? c.display : "-") << ' ' << (c.waylandDisplay ? c.waylandDisplay : "-")
-            << ' ' << (c.sessionType ? c.sessionType : "-");
-        EXPECT_EQ(session.currentDesktop, "X-Cinnamon:Extra");
-    }
+    EXPECT_EQ(desktopKindOf(
+                  sessionFactsOf({{"XDG_CURRENT_DESKTOP", "XFCE"}, {"KDE_FULL_SESSION", "true"}})),
+              DesktopKind::Xfce);
 }
 
 TEST(MakeDesktopColour, PaintsTheRootOnlyUnderX11OnAnUnknownDesktop) {
@@ -140,15 +106,16 @@ TEST(MakeDesktopColour, PaintsTheRootOnlyUnderX11OnAnUnknownDesktop) {
         {"openbox", true, typeid(X11RootBackground)},
     };
     for (const auto& c : cases) {
-        SessionEnvironment session;
-        session.currentDesktop = c.currentDesktop;
-        session.x11 = c.x11;
+        const SessionFacts session = sessionFactsOf(
+            {{"XDG_CURRENT_DESKTOP", c.currentDesktop}, {"DISPLAY", c.x11 ? ":0" : ""}});
+        ASSERT_EQ(session.x11, c.x11);
         const auto colour = makeDesktopColour(session);
         ASSERT_TRUE(colour);
         const DesktopColour& chosen = *colour;
         EXPECT_EQ(typeid(chosen), c.type) << c.currentDesktop << " x11=" << c.x11;
     }
-    SessionEnvironment unknownWayland;
+    const SessionFacts unknownWayland =
+        sessionFactsOf({{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}});
     const auto nothing = makeDesktopColour(unknownWayland);
     ASSERT_TRUE(nothing);
     const DesktopColour& fallback = *nothing;

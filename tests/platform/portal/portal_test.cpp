@@ -1,6 +1,5 @@
 #include "platform/portal/portal_colour.h"
 #include "platform/portal/portal_screenshot.h"
-#include "platform/portal/session_type.h"
 #include "support/private_session_bus.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +13,6 @@ using tintora::testing::PrivateSessionBus;
 using tintora::testing::StandInPortal;
 
 namespace {
-
-TEST(SessionType, WaylandWhenEitherVariableSaysSo) {
-    struct Case {
-        const char* sessionType;
-        const char* waylandDisplay;
-        bool wayland;
-    };
-    const Case cases[] = {
-        {"wayland", nullptr, true},      {"x11", "wayland-0", true}, {nullptr, "wayland-1", true},
-        {"x11", nullptr, false},         {"tty", "", false},         {nullptr, nullptr, false},
-        {"Wayland-ish", nullptr, false}, {"Wayland", nullptr, true}, {"WAYLAND", "", true},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(isWaylandSession(c.sessionType, c.waylandDisplay), c.wayland)
-            << (c.sessionType ? c.sessionType : "(unset)") << " / "
-            << (c.waylandDisplay ? c.waylandDisplay : "(unset)");
-}
 
 // The portal's 0..1 components, as a backend may send them: exactly v/255, or
 // rounded to four decimals, where truncating v*255 falls one level short.

@@ -1,0 +1,13 @@
+#include "platform/session/capture_route.h"
+
+namespace tintora::platform {
+
+CaptureRoute captureRouteFor(const SessionFacts& facts) {
+    if (facts.wayland)
+        return CaptureRoute::Portal;
+    if (facts.qtPlatform == QtPlatform::X11)
+        return CaptureRoute::X11Root;
+    return CaptureRoute::QtGrabber;
+}
+
+} // namespace tintora::platform
