@@ -2,11 +2,8 @@
 # One at a time: each runs a whole shell on the software renderer.
 # gnome_shell_test(NAME SCRIPT [ARGS...])
 function(gnome_shell_test name script)
-  add_test(NAME e2e_gnome_shell_${name}
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gnome_shell_${script}_test.sh ${ARGN})
-  set_tests_properties(e2e_gnome_shell_${name} PROPERTIES
-    ENVIRONMENT "TINTORA_BIN=$<TARGET_FILE:tintora>;TINTORA_PAINT=$<TARGET_FILE:tintora_paint_screen>"
-    SKIP_RETURN_CODE 77 TIMEOUT 120 RESOURCE_LOCK gnome_shell LABELS desktop)
+  tintora_add_desktop_test(e2e_gnome_shell_${name} gnome_shell_${script}_test.sh ${ARGN})
+  set_tests_properties(e2e_gnome_shell_${name} PROPERTIES TIMEOUT 120 RESOURCE_LOCK gnome_shell)
 endfunction()
 
 gnome_shell_test(portal_pick portal_pick)

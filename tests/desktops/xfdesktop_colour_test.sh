@@ -14,21 +14,21 @@ if [[ -z "${TINTORA_IN_X_SESSION:-}" ]]; then
 fi
 source "$TINTORA_SOURCE/tests/e2e/lib/common.sh"
 source "$TINTORA_SOURCE/tests/e2e/lib/desktop.sh"
-source "$here/lib/bus.sh"
+source "$TINTORA_SOURCE/tests/support/private_bus.sh"
 forget_session_desktop
 
 profile=$(mktemp -d)
 export HOME=$profile/home XDG_CONFIG_HOME=$profile/config XDG_CACHE_HOME=$profile/cache \
     XDG_DATA_HOME=$profile/data XDG_CURRENT_DESKTOP=XFCE
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-start_private_bus "$profile/bus" org.xfce.Xfconf
+start_session_bus "$profile/bus" org.xfce.Xfconf
 WM_PID="" DESKTOP_PID=""
 cleanup() {
     local status=$?
     kill "${APP_PID:-}" "$DESKTOP_PID" "$WM_PID" 2>/dev/null || true
     wait "${APP_PID:-}" 2>/dev/null || true
     [[ -n "${APP_LOG:-}" ]] && { check_app_log "$APP_LOG" || status=1; rm -f "$APP_LOG"; }
-    stop_private_bus org.xfce.Xfconf
+    stop_session_bus org.xfce.Xfconf
     wait 2>/dev/null || true
     rm -rf "$profile"
     exit "$status"

@@ -2,6 +2,7 @@
 # While the eyedropper is up, the main window is in front of the overlay,
 # active and usable, with "&Always On Top" off and on.
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 "$TINTORA_PAINT" root 2040C0

@@ -6,6 +6,7 @@
 # keyboard focus (a button, a text box, an arrow pair), and that control does
 # not react to them; over the main window Return picks nothing.
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 "$TINTORA_PATTERN" paint

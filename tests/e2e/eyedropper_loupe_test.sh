@@ -9,6 +9,7 @@
 # checked on the second; TINTORA_LOUPE_SCALE names that monitor's scale where
 # it is not QT_SCALE_FACTOR (QT_SCREEN_SCALE_FACTORS).
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')

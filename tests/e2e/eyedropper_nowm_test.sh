@@ -2,6 +2,7 @@
 # With no window manager the eyedropper itself puts the main window in front
 # of the overlay: a click on a component box reaches the box, not the overlay.
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 # The overlay as a mapped top-level window of the screen's size (no window

@@ -4,6 +4,7 @@
 # screen as it was at the click. Under QT_SCALE_FACTOR=2 the exact device
 # pixel is read, odd ones included.
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 "$TINTORA_PAINT" root 2040C0

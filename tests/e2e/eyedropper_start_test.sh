@@ -3,6 +3,7 @@
 # client size, "&Always On Top" checked while the window is not topmost, and no
 # overlay left. Closing the main window with the overlay up ends the program.
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 start_app

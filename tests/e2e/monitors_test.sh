@@ -6,6 +6,7 @@
 # QT_SCALE_FACTOR or per-monitor scales (where Qt keeps each screen's corner at
 # its device place).
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 xrandr --setmonitor Left 1280/338x1024/270+0+0 screen >/dev/null

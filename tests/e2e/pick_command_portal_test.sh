@@ -4,14 +4,15 @@
 # the pick comes from it; where the portal refuses screenshots its own colour
 # pick is printed; with no portal at all nothing is picked (status 3).
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 source "$(dirname "$0")/lib/pick_command.sh"
 
 work=$(mktemp -d)
 source "$(dirname "$0")/lib/portal.sh"
-start_private_bus
+start_session_bus "$work/bus"
 export XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=xcb
-trap 'kill "${PATCH_PID:-}" "$PORTAL_PID" "$BUS_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${PATCH_PID:-}" "$PORTAL_PID" "$SESSION_BUS_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 "$TINTORA_PAINT" root 2040C0
 start_patches 100 300 200 100 C81030 123456

@@ -6,6 +6,7 @@
 # the clipboard, a wrong command line exits 2 without a window. Under
 # QT_SCALE_FACTOR=2 the exact device pixel is read, odd ones included.
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 source "$(dirname "$0")/lib/pick_command.sh"
 

@@ -5,14 +5,15 @@
 # backends that count physical pixels do. Then the portal refuses screenshots:
 # one message, and the portal's own pick each time. Then no portal at all.
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11_pointer.sh"
 source "$(dirname "$0")/lib/eyedropper.sh"
 
 work=$(mktemp -d)
 source "$(dirname "$0")/lib/portal.sh"
-start_private_bus
+start_session_bus "$work/bus"
 export XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=xcb
 cleanup() {
-    kill "${APP_PID:-}" "${PATCH_PID:-}" "$PORTAL_PID" "$BUS_PID" 2>/dev/null || true
+    kill "${APP_PID:-}" "${PATCH_PID:-}" "$PORTAL_PID" "$SESSION_BUS_PID" 2>/dev/null || true
     rm -rf "$work"
 }
 

@@ -27,10 +27,12 @@ QString machineServiceFile(const QString& name) {
     return {};
 }
 
-// A session bus whose only service folder is the test's own: the standard
-// session configuration would also start every service installed on the
-// machine, such as the real desktop portal where a test expects none.
-bool writeBusConfiguration(const QString& path, const QString& serviceDir) {
+// The bus's own configuration: the shared one of the tests, whose services
+// folder is the test's own; the standard session configuration would also
+// start every service installed on the machine, such as the real desktop
+// portal where a test expects none.
+bool writeBusConfiguration(const QString& path, const QString& socketDir,
+                           const QString& serviceDir) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -39,17 +41,12 @@ bool writeBusConfiguration(const QString& path, const QString& serviceDir) {
                        "1.0//EN\"\n"
                        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                        "<busconfig>\n"
-                       "  <type>session</type>\n"
-                       "  <listen>unix:tmpdir=%1</listen>\n"
-                       "  <auth>EXTERNAL</auth>\n"
-                       "  <servicedir>%2</servicedir>\n"
-                       "  <policy context=\"default\">\n"
-                       "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                       "    <allow eavesdrop=\"true\"/>\n"
-                       "    <allow own=\"*\"/>\n"
-                       "  </policy>\n"
+                       "  <include>%1</include>\n"
+                       "  <listen>unix:dir=%2</listen>\n"
+                       "  <servicedir>%3</servicedir>\n"
                        "</busconfig>\n")
-            .arg(QDir::tempPath().toHtmlEscaped(), serviceDir.toHtmlEscaped());
+            .arg(QStringLiteral(TINTORA_SESSION_BUS_CONFIGURATION).toHtmlEscaped(),
+                 socketDir.toHtmlEscaped(), serviceDir.toHtmlEscaped());
     return file.write(text.toUtf8()) > 0;
 }
 
@@ -62,7 +59,8 @@ PrivateSessionBus::PrivateSessionBus(const QStringList& activatable)
     home_.setAutoRemove(false);
     const QString serviceDir = home_.path() + QStringLiteral("/services");
     const QString configuration = home_.path() + QStringLiteral("/bus.conf");
-    if (!QDir().mkpath(serviceDir) || !writeBusConfiguration(configuration, serviceDir))
+    if (!QDir().mkpath(serviceDir) ||
+        !writeBusConfiguration(configuration, home_.path(), serviceDir))
         return;
     for (const QString& name : activatable) {
         const QString file = machineServiceFile(name);

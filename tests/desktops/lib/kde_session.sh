@@ -2,13 +2,14 @@
 # backend with Xwayland, and plasmashell drawing the desktop; source it from a
 # test script in tests/desktops.
 #
-# kde_session_enter "$@"  first thing in the test: session_enter with the
-#                          programs of a Plasma session.
+# kde_session_enter "$@"  first thing in the test: session_enter
+#                          (lib/session.sh) with the programs of a Plasma
+#                          session.
 # kde_session_start        the session; exports DISPLAY of KWin's Xwayland,
 #                          where the app runs and xdotool drives it.
 # plasma_script SCRIPT     runs a desktop script in plasmashell, prints its output.
 # workspace_pixel X Y      prints KWin's pixel at X, Y as #RRGGBB.
-source "$(dirname "${BASH_SOURCE[0]}")/unprivileged_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 KDE_MONITOR=${KDE_MONITOR:-1280x1024}
 
@@ -22,13 +23,15 @@ kde_session_enter() {
             exit 77
         }
     done
-    session_enter kwin_wayland Xwayland plasmashell -- "$@"
+    session_enter kwin_wayland Xwayland plasmashell xdpyinfo xdotool xclip \
+        "$TINTORA_KWIN_PIXEL" -- "$@"
 }
 
 kde_session_start() {
     export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 \
         XDG_SESSION_TYPE=wayland
-    start_session_bus
+    # The bus starts the installed services Plasma uses, as a session's does.
+    start_session_bus "$XDG_RUNTIME_DIR/bus" --installed
 
     # KWin serves its screenshot interface only to a program whose desktop
     # entry lists it, as a user's installed screenshot tool's does. It finds
@@ -51,8 +54,7 @@ EOF
     QT_LOGGING_RULES="${KWIN_LOG_RULES:-}" "$SESSION_DIR/bin/kwin_wayland" --virtual --width "${KDE_MONITOR%x*}" \
         --height "${KDE_MONITOR#*x}" --socket wayland-tintora --xwayland \
         >"$SESSION_DIR/kwin.log" 2>&1 &
-    COMPOSITOR_PID=$! COMPOSITOR_LOG=$SESSION_DIR/kwin.log
-    wait_for_name org.kde.KWin
+    wait_for_name org.kde.KWin 30 $!
     DISPLAY=""
     for _ in $(seq 100); do
         DISPLAY=$(xwayland_display)

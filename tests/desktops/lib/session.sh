@@ -1,69 +1,129 @@
-# A private desktop session as an unprivileged user; source it from a test
-# script after needs.sh.
+# The session a real-desktop test runs in, as an unprivileged user. Source it
+# first thing in a test script of tests/desktops and enter the session:
 #
-# Compositors such as sway refuse to run as root. Run as root, the session
-# runs as nobody (an existing user: the test creates no account); run as
-# anyone else, as that user. It gets a home and a runtime folder of its own
-# and a copy of the built programs and of these scripts, which the session
-# user can read wherever the build is. When it ends, every process that still
-# carries its runtime folder is ended, and the folders go.
+#     source "$(dirname "$0")/lib/session.sh"
+#     session_enter sway grim /usr/libexec/xdg-desktop-portal -- "$@"
+#     start_session_bus "$XDG_RUNTIME_DIR/bus"      # tests/support/private_bus.sh
+#     ...start the desktop and test as that user...
+#
+# session_enter PROGRAM... -- ARGS...
+#     Outside the session it skips the test (exit 77, naming what is missing)
+#     unless every PROGRAM is installed: a command, an absolute path, or
+#     python3-gi for GLib's Python bindings. Then it runs the same script with
+#     ARGS again, inside a new session, and exits with that run's status: it
+#     does not return. Inside the session it returns at once.
+#
+# The session runs as nobody when the test runs as root (an existing user, so
+# the test creates no account; compositors such as sway refuse root), else as
+# the calling user. Its folder $SESSION_DIR holds
+#     home/   HOME                  run/   XDG_RUNTIME_DIR (mode 0700)
+#     bin/    first on the PATH     tests/ the copy of tests/ the script runs in
+# so that the session's user can read it all wherever the build is. Each
+# TINTORA_* variable that names an executable file (TINTORA_BIN is the app) is
+# copied into bin/ and points at the copy inside. The environment is empty but
+# for PATH, HOME, XDG_RUNTIME_DIR, LANG, SESSION_DIR, those programs, and the
+# variables named in SESSION_PASS (with KWIN_LOG_RULES), passed as they are.
+#
+# However the run ends (the script's own exit, a failure, or ctest's SIGTERM
+# or SIGKILL at the test's timeout), one sweep ends every process that carries
+# the folder in its environment or works in it (services the session bus
+# started, Xwayland), removes the X displays those left, unmounts what is
+# mounted in the folder (the document portal) and removes it. On a failure,
+# the end of each log (*.log in $SESSION_DIR and in its home) is shown first.
+#
+# Inside, the helpers of tests/e2e/lib/common.sh (fail, wait_for_window,
+# check_app_log) and tests/support/private_bus.sh are at hand.
+set -euo pipefail
 
-# in_user_session: true inside the session that run_in_user_session started.
-in_user_session() { [[ -n "${TINTORA_USER_SESSION:-}" ]]; }
+session_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$session_lib/needs.sh"
 
-# run_in_user_session SCRIPT [ARGS...]: runs this folder's SCRIPT in a new
-# session and returns its exit status. Extra variables for the session:
-# the names in SESSION_PASS (their values are copied from here).
-run_in_user_session() {
-    local script=$1 status=0 name
-    shift
-    local here
-    here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    SESSION=$(mktemp -d "${TMPDIR:-/tmp}/tintora-session.XXXXXX")
-    chmod 755 "$SESSION"
-    mkdir -p "$SESSION/home" "$SESSION/runtime" "$SESSION/bin"
-    chmod 700 "$SESSION/runtime"
-    cp -r "$here" "$SESSION/scripts"
-    cp "$TINTORA_BIN" "$SESSION/bin/tintora"
-    cp "$TINTORA_HELPERS"/tintora_* "$SESSION/bin/" 2>/dev/null || true
-    chmod -R a+rX "$SESSION/scripts" "$SESSION/bin"
+session_enter() {
+    local programs=()
+    while [[ $# -gt 0 && "$1" != -- ]]; do
+        programs+=("$1")
+        shift
+    done
+    [[ $# -gt 0 ]] && shift
+    needs "${programs[@]}" setpriv dbus-daemon gdbus
+    [[ -n "${SESSION_DIR:-}" ]] && return 0
+    session_run "$@"
+}
 
-    local as_user=()
-    if [[ $(id -u) -eq 0 ]]; then
-        local uid gid
-        uid=$(id -u nobody) gid=$(id -g nobody)
-        chown "$uid:$gid" "$SESSION/home" "$SESSION/runtime"
-        as_user=(setpriv --reuid="$uid" --regid="$gid" --clear-groups)
-    fi
-    local variables=(
-        "HOME=$SESSION/home" "XDG_RUNTIME_DIR=$SESSION/runtime"
-        "PATH=$SESSION/bin:/usr/local/bin:/usr/bin:/bin" "LANG=C.UTF-8"
-        "TINTORA_BIN=$SESSION/bin/tintora" "TINTORA_HELPERS=$SESSION/bin"
-        "TINTORA_USER_SESSION=1" "SESSION=$SESSION"
-    )
-    for name in ${SESSION_PASS:-}; do
+# session_run ARGS...: the outside half of session_enter.
+session_run() {
+    local tests script dir
+    tests=$(cd "$session_lib/../.." && pwd)
+    script=$(realpath --relative-to="$tests" "$0")
+    dir=$(mktemp -d "${TMPDIR:-/tmp}/tintora-session.XXXXXX")
+    session_start_sweeper "$dir"
+    mkdir -p "$dir/home" "$dir/run" "$dir/bin" "$dir/tests/e2e"
+    cp -r "$tests/desktops" "$tests/support" "$dir/tests/"
+    cp -r "$tests/e2e/lib" "$tests/e2e/helpers" "$dir/tests/e2e/"
+    local variables=("HOME=$dir/home" "XDG_RUNTIME_DIR=$dir/run" "SESSION_DIR=$dir"
+        "PATH=$dir/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin" "LANG=C.UTF-8")
+    local name
+    while read -r name; do
+        [[ -f "${!name}" && -x "${!name}" ]] || continue
+        cp "${!name}" "$dir/bin/"
+        variables+=("$name=$dir/bin/$(basename "${!name}")")
+    done < <(compgen -e | grep '^TINTORA_')
+    for name in KWIN_LOG_RULES ${SESSION_PASS:-}; do
         [[ -n "${!name:-}" ]] && variables+=("$name=${!name}")
     done
-    "${as_user[@]}" env -i "${variables[@]}" bash "$SESSION/scripts/$script" "$@" || status=$?
-    end_session_processes "$SESSION/runtime"
-    rm -rf "$SESSION" 2>/dev/null || true
-    return "$status"
+    chmod 755 "$dir"
+    chmod 700 "$dir/run"
+    chmod -R a+rX "$dir/tests" "$dir/bin"
+    local as_user=()
+    if [[ $(id -u) -eq 0 ]]; then
+        chown -R nobody: "$dir"
+        as_user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
+        # Xwayland's sockets go there; every system creates it world-writable
+        # and sticky at boot, and compositors refuse to start Xwayland otherwise.
+        [[ -d /tmp/.X11-unix ]] || install -d -m 1777 /tmp/.X11-unix
+    fi
+    # The run goes on in the background so that a signal from outside is
+    # handled at once, not after the run. It does not hold the sweep's pipe, which must close when this script ends.
+    "${as_user[@]}" env -i "${variables[@]}" bash "$dir/tests/$script" "$@" \
+        {SESSION_GUARD}>&- {SESSION_SWEPT}<&- &
+    SESSION_RUN_PID=$!
+    trap 'session_end "$dir" 143' TERM
+    trap 'session_end "$dir" 130' INT
+    trap 'session_end "$dir" 129' HUP
+    local status=0
+    wait "$SESSION_RUN_PID" || status=$?
+    session_end "$dir" "$status"
 }
 
-# end_session_processes RUNTIME: ends what the session left running, such as
-# services its bus started; they are known by the runtime folder they carry.
-end_session_processes() {
-    local runtime=$1 pids=() proc signal
-    for signal in TERM KILL; do
-        pids=()
-        for proc in /proc/[0-9]*; do
-            [[ "${proc#/proc/}" == "$$" ]] && continue
-            if tr '\0' '\n' 2>/dev/null <"$proc/environ" | grep -qxF "XDG_RUNTIME_DIR=$runtime"; then
-                pids+=("${proc#/proc/}")
-            fi
-        done
-        [[ ${#pids[@]} -eq 0 ]] && return 0
-        kill -s "$signal" "${pids[@]}" 2>/dev/null || true
-        sleep 0.5
-    done
+# session_start_sweeper DIR: starts the sweep of DIR, which waits apart from
+# the test (in a session of its own, whose parent has left, so that ending the
+# test's process tree does not end it) until the test closes its end of a
+# pipe, as the kernel does when the test is killed; session_end waits for it.
+session_start_sweeper() {
+    local dir=$1
+    mkfifo "$dir/.start" "$dir/.swept"
+    setsid -f bash "$session_lib/session_sweep.sh" "$dir" <"$dir/.start" >"$dir/.swept" \
+        2>/dev/null &
+    exec {SESSION_GUARD}>"$dir/.start" {SESSION_SWEPT}<"$dir/.swept"
+    wait $!
+    rm -f "$dir/.start" "$dir/.swept"
 }
+
+# session_end DIR STATUS: the logs of a failed run, the sweep, and the exit.
+session_end() {
+    local dir=$1 status=$2 log
+    trap '' TERM INT HUP
+    if [[ $status -ne 0 && $status -ne 77 ]]; then
+        for log in "$dir"/*.log "$dir"/home/*.log; do
+            [[ -f "$log" && ! -L "$log" && -s "$log" ]] || continue
+            echo "--- the end of ${log#"$dir"/}:" >&2
+            tail -n 20 "$log" >&2
+        done
+    fi
+    exec {SESSION_GUARD}>&-
+    read -r -u "$SESSION_SWEPT" _ || true
+    exit "$status"
+}
+
+source "$session_lib/../../e2e/lib/common.sh"
+source "$session_lib/../../support/private_bus.sh"

@@ -1,25 +1,10 @@
 # A headless sway session with the desktop portal; source it inside the user
-# session (lib/session.sh), after lib/bus.sh.
+# session (lib/session.sh).
 
 source "$(dirname "${BASH_SOURCE[0]}")/pipewire.sh"
 
 export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland WLR_BACKENDS=headless \
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# dump_logs: the session's logs, for a failure's report.
-dump_logs() {
-    local log
-    for log in "$HOME"/*.log; do
-        [[ -s "$log" ]] || continue
-        echo "--- ${log##*/}" >&2
-        tail -n 40 "$log" >&2
-    done
-}
 
 # start_sway CONFIG_LINE...: starts sway on the headless backend with the
 # given configuration lines and exports WAYLAND_DISPLAY and SWAYSOCK. Windows
@@ -38,14 +23,14 @@ start_sway() {
     for _ in $(seq 100); do
         socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-? 2>/dev/null | head -n1 || true)
         [[ -n "$socket" ]] && ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock >/dev/null 2>&1 && break
-        kill -0 "$SWAY_PID" 2>/dev/null || { dump_logs; fail "sway did not start"; }
+        kill -0 "$SWAY_PID" 2>/dev/null || fail "sway did not start"
         sleep 0.1
     done
-    [[ -n "$socket" ]] || { dump_logs; fail "sway made no Wayland socket"; }
+    [[ -n "$socket" ]] || fail "sway made no Wayland socket"
     export WAYLAND_DISPLAY=$socket
     SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -n1)
     export SWAYSOCK
-    swaymsg -t get_version >/dev/null || { dump_logs; fail "sway does not answer"; }
+    swaymsg -t get_version >/dev/null || fail "sway does not answer"
 }
 
 # start_portals: the desktop portal with the wlroots backend, and the GTK
@@ -55,11 +40,11 @@ start_sway() {
 start_portals() {
     dbus-update-activation-environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE \
         SWAYSOCK PATH
-    start_pipewire "$HOME/pipewire.log" || { dump_logs; fail "pipewire did not start"; }
+    start_pipewire "$HOME/pipewire.log" || fail "pipewire did not start"
     /usr/libexec/xdg-desktop-portal-wlr >"$HOME/xdpw.log" 2>&1 &
     GDK_BACKEND=wayland /usr/libexec/xdg-desktop-portal-gtk >"$HOME/xdpg.log" 2>&1 &
-    wait_for_name org.freedesktop.impl.portal.desktop.wlr || { dump_logs; fail "no wlroots portal"; }
-    wait_for_name org.freedesktop.impl.portal.desktop.gtk || { dump_logs; fail "no GTK portal"; }
+    wait_for_name org.freedesktop.impl.portal.desktop.wlr || fail "no wlroots portal"
+    wait_for_name org.freedesktop.impl.portal.desktop.gtk || fail "no GTK portal"
     start_portal_frontend
 }
 
@@ -67,7 +52,7 @@ start_portals() {
 start_portal_frontend() {
     /usr/libexec/xdg-desktop-portal >>"$HOME/xdp.log" 2>&1 &
     PORTAL_PID=$!
-    wait_for_name org.freedesktop.portal.Desktop || { dump_logs; fail "no desktop portal"; }
+    wait_for_name org.freedesktop.portal.Desktop || fail "no desktop portal"
 }
 
 # stop_portal_frontend: ends xdg-desktop-portal; nothing starts it again.

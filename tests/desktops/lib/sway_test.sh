@@ -3,29 +3,22 @@
 # with the same arguments, in a new session (lib/session.sh); inside, it
 # brings the session's helpers and ends the test as each sway test ends.
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$lib/needs.sh"
 source "$lib/session.sh"
-if ! in_user_session; then
-    needs sway swaymsg grim pipewire wl-copy wl-paste wtype jq gdbus dbus-daemon \
-        dbus-update-activation-environment setpriv /usr/libexec/xdg-desktop-portal \
-        /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk \
-        "$TINTORA_HELPERS/tintora_virtual_pointer" "$TINTORA_HELPERS/tintora_portal_call"
-    run_in_user_session "$(basename "$0")" "$@"
-    exit
-fi
-source "$lib/bus.sh"
+session_enter sway swaymsg grim pipewire wl-copy wl-paste wtype jq \
+    dbus-update-activation-environment /usr/libexec/xdg-desktop-portal \
+    /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk \
+    "$TINTORA_PORTAL_CALL" "$TINTORA_COLOUR_SURFACE" "$TINTORA_VIRTUAL_POINTER" -- "$@"
 source "$lib/sway.sh"
 source "$lib/wayland_app.sh"
 
-# At the end: the app's output checked, the session's logs shown on a
-# failure, and the portal backend's screenshot file (or the folder a test put
-# in its place) gone, so that the next capture can write it.
+# At the end: the app's output checked, and the portal backend's screenshot
+# file (or the folder a test put in its place) gone, so that the next capture
+# can write it.
 end_sway_test() {
     local status=$?
     kill "${APP_PID:-}" 2>/dev/null || true
     wait "${APP_PID:-}" 2>/dev/null || true
-    [[ -f "$HOME/app.log" ]] && { check_app_log || status=1; }
-    [[ $status -eq 0 ]] || dump_logs
+    [[ -f "$HOME/app.log" ]] && { check_app_log "$HOME/app.log" || status=1; }
     remove_screenshot_file
     exit "$status"
 }
@@ -38,7 +31,7 @@ trap end_sway_test EXIT
 start_desktop() {
     local patch_x=$1 patch_y=$2
     shift 2
-    start_private_bus "$XDG_RUNTIME_DIR/bus"
+    start_session_bus "$XDG_RUNTIME_DIR/bus"
     start_sway "$@" \
         "for_window [app_id=\"tintora-patches\"] floating enable, move position $patch_x $patch_y" \
         'for_window [app_id="org.tintora.Tintora" title="^Tintora$"] floating enable, move position 240 200'
@@ -51,7 +44,7 @@ start_desktop() {
     # The portal by itself first, so that a failure of the chain is told
     # apart from one of the app.
     local answer
-    answer=$("$TINTORA_HELPERS/tintora_portal_call" screenshot) ||
+    answer=$("$TINTORA_PORTAL_CALL" screenshot) ||
         fail "the portal gave no screenshot by itself: $answer"
     [[ "$answer" == *"uri file://$WLR_SCREENSHOT"* ]] || fail "the portal answered: $answer"
     remove_screenshot_file
@@ -60,5 +53,5 @@ start_desktop() {
     start_patches 200 100 C81030 3060A0
     [[ "$(screen_pixel $((patch_x + 10)) $((patch_y + 10)))" == "#C81030" ]] ||
         fail "sway shows $(screen_pixel $((patch_x + 10)) $((patch_y + 10))) on the patches"
-    start_app
+    start_wayland_app
 }

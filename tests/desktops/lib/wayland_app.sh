@@ -15,7 +15,7 @@ layout_size() {
 start_pointer() {
     local width height
     read -r width height < <(layout_size)
-    coproc POINTER { "$TINTORA_HELPERS/tintora_virtual_pointer" "$width" "$height" 2>&1; }
+    coproc POINTER { "$TINTORA_VIRTUAL_POINTER" "$width" "$height" 2>&1; }
     local answer=""
     read -r -t 10 answer <&"${POINTER[0]}" || true
     [[ "$answer" == ready ]] || fail "the virtual pointer did not start: $answer"
@@ -102,23 +102,14 @@ expect_colour() {
     [[ "$html" == "$1" ]] || fail "$2: HTML code '$html', expected '$1'"
 }
 
-# start_app: the built app on Wayland, with Qt's scale factor
+# start_wayland_app: the built app on Wayland, with Qt's scale factor
 # $TINTORA_APP_SCALE if set; its output goes to app.log, which the test's end
 # checks for Qt warnings.
-start_app() {
+start_wayland_app() {
     QT_QPA_PLATFORM=wayland QT_MESSAGE_PATTERN='qt-%{type}: %{message}' \
         QT_SCALE_FACTOR="${TINTORA_APP_SCALE:-1}" "$TINTORA_BIN" >"$HOME/app.log" 2>&1 &
     APP_PID=$!
     window_place Tintora >/dev/null
-}
-
-# check_app_log: fails on a Qt warning in the app's output.
-check_app_log() {
-    if grep -qE '^qt-(warning|critical|fatal):' "$HOME/app.log"; then
-        cat "$HOME/app.log" >&2
-        echo "FAIL: the app reported a Qt warning (above)" >&2
-        return 1
-    fi
 }
 
 # start_patches WIDTH HEIGHT LEFT RIGHT: the window of known colours, which
@@ -126,7 +117,7 @@ check_app_log() {
 start_patches() {
     local fifo="$XDG_RUNTIME_DIR/patches.fifo" answer=""
     mkfifo "$fifo"
-    "$TINTORA_HELPERS/tintora_colour_surface" "$@" >"$fifo" 2>"$HOME/patches.log" &
+    "$TINTORA_COLOUR_SURFACE" "$@" >"$fifo" 2>"$HOME/patches.log" &
     read -r -t 10 answer <"$fifo" || true
     rm -f "$fifo"
     [[ "$answer" == ready ]] || fail "the colour patches did not appear: $answer"

@@ -1,7 +1,9 @@
-# Helpers of the eyedropper tests; source after common.sh.
+# Helpers of the eyedropper tests; source after common.sh, and after a pointer:
+# x11_pointer.sh on an X display, or a session's own pointer_to X Y and
+# click_at X Y [BUTTON] where its compositor does not follow the X pointer.
 # Places on the main window are given in twips (15 to a logical pixel); under
 # QT_SCALE_FACTOR a logical pixel is that many device pixels, which is what
-# xdotool and xwininfo speak.
+# the pointer and xwininfo speak.
 SCALE=${QT_SCALE_FACTOR:-1}
 
 # origin ID: prints the absolute device place of a window's client area.
@@ -16,8 +18,7 @@ click_control() {
     # awk, as the scale factor may be fractional (1.5).
     read -r x y < <(awk -v x="$x" -v y="$y" -v l="$2" -v t="$3" -v w="$4" -v h="$5" -v s="$SCALE" \
         'BEGIN { printf "%d %d\n", x + (l + w / 2) * s / 15, y + (t + h / 2) * s / 15 }')
-    xdotool mousemove "$x" "$y"
-    xdotool click "${6:-1}"
+    click_at "$x" "$y" "${6:-1}"
 }
 
 click_eyedropper() { click_control "$1" 1560 1920 1215 375; }
@@ -101,7 +102,7 @@ in_front() {
 
 # move_to X Y: the pointer to a device pixel, then a moment for the app to handle it.
 move_to() {
-    xdotool mousemove "$1" "$2"
+    pointer_to "$1" "$2"
     sleep 0.15
 }
 

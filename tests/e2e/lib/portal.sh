@@ -1,18 +1,10 @@
 # Helpers of the tests that run against the stand-in desktop portal; source
 # after common.sh. start_portal needs $work, a scratch folder of the test's own.
 
-# start_private_bus: a session bus of the test's own that starts no service
-# installed on the machine: a test of "no portal" must not start an installed
-# xdg-desktop-portal instead. Exports DBUS_SESSION_BUS_ADDRESS; $BUS_PID is
-# the daemon.
-start_private_bus() {
-    local bus
-    bus=$(dbus-daemon --config-file="$TINTORA_SOURCE/tests/support/session-bus.conf" --fork \
-        --print-address=1 --print-pid=1)
-    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
-    BUS_PID=$(sed -n 2p <<<"$bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
+# The test's own session bus (start_session_bus) starts no service installed
+# on the machine: a test of "no portal" must not start an installed
+# xdg-desktop-portal instead.
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/private_bus.sh"
 
 # start_portal ARGS...: (re)starts the stand-in portal, logging to $work/portal.log;
 # $PORTAL_PID is its process.
