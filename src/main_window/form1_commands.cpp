@@ -1,11 +1,11 @@
 // The commands that move the colour between the colour state and the colour
 // dialog, the clipboard, the sample text and the desktop.
+#include "colour/long_colour.h"
 #include "colour/long_value.h"
 #include "colour/number_text.h"
 #include "colour/shown_colour.h"
 #include "colour/utf8.h"
 #include "main_window/form1.h"
-#include "platform/widgets/long_colour.h"
 
 #include <exception>
 

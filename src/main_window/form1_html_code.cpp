@@ -1,11 +1,11 @@
 // The HTML code box: the refresh that writes and colours the code, the
 // read-back of what the box holds, and the code's way to and from the clipboard.
 #include "colour/hex_to_number.h"
+#include "colour/long_colour.h"
 #include "colour/long_value.h"
 #include "colour/utf8.h"
 #include "main_window/component_entry.h"
 #include "main_window/form1.h"
-#include "platform/widgets/long_colour.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "messenger/preview_box.h"
 
+#include "colour/long_colour.h"
 #include "messenger/user_settings.h"
 #include "platform/widgets/alt_letter.h"
 #include "platform/widgets/focus_frame.h"
 #include "platform/widgets/installed_font.h"
-#include "platform/widgets/long_colour.h"
 
 namespace tintora {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "colour/long_colour.h"
 #include "colour/long_value.h"
 #include "main_window/form1.h"
 #include "platform/dialogs/qt_text_case.h"
-#include "platform/widgets/long_colour.h"
 #include "support/recording_beep.h"
 #include "support/recording_desktop_colour.h"
 #include "support/scripted_colour_dialog.h"

@@ -1,7 +1,7 @@
 #include "platform/desktop/colour_code.h"
 
+#include "colour/long_colour.h"
 #include "platform/api/hex_digit.h"
-#include "platform/widgets/long_colour.h"
 
 #include <algorithm>
 

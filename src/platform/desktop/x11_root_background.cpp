@@ -1,6 +1,6 @@
 #include "platform/desktop/x11_root_background.h"
 
-#include "platform/widgets/long_colour.h"
+#include "colour/long_colour.h"
 
 #include <cstdlib>
 #include <cstring>

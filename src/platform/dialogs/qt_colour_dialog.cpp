@@ -1,6 +1,6 @@
 #include "platform/dialogs/qt_colour_dialog.h"
 
-#include "platform/widgets/long_colour.h"
+#include "colour/long_colour.h"
 
 #include <QColorDialog>
 

@@ -1,6 +1,6 @@
 #include "platform/portal/frozen_screen.h"
 
-#include "platform/widgets/long_colour.h"
+#include "colour/long_colour.h"
 
 #include <cmath>
 #include <vector>

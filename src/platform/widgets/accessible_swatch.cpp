@@ -1,6 +1,6 @@
 #include "platform/widgets/accessible_swatch.h"
 
-#include "platform/widgets/long_colour.h"
+#include "colour/long_colour.h"
 #include "platform/widgets/picture_box.h"
 
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "platform/widgets/picture_box.h"
 
+#include "colour/long_colour.h"
 #include "platform/widgets/accessible_swatch.h"
-#include "platform/widgets/long_colour.h"
 
 #include <QAccessible>
 #include <QBackingStore>

@@ -1,8 +1,8 @@
 #include "platform/widgets/rich_text_box.h"
 
+#include "colour/long_colour.h"
 #include "platform/widgets/alt_letter.h"
 #include "platform/widgets/focus_frame.h"
-#include "platform/widgets/long_colour.h"
 
 #include <algorithm>
 

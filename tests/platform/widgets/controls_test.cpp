@@ -1,5 +1,5 @@
+#include "colour/long_colour.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/long_colour.h"
 #include "platform/widgets/picture_box.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/text_box.h"

@@ -1,4 +1,4 @@
-#include "platform/widgets/long_colour.h"
+#include "colour/long_colour.h"
 
 #include "colour/long_value.h"
 #include "colour/shown_colour.h"
