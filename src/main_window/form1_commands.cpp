@@ -30,7 +30,7 @@ std::string firstCharacters(const std::string& text, std::size_t count) {
 
 void setLabelColour(QWidget& label, QPalette::ColorRole role, std::int32_t longColour) {
     QPalette palette = label.palette();
-    palette.setColor(role, platform::qColorFromLong(longColour));
+    palette.setColor(role, qColorFromLong(longColour));
     label.setPalette(palette);
     if (role == QPalette::Window)
         label.setAutoFillBackground(true);

@@ -55,7 +55,7 @@ Form1Controls::Form1Controls(QWidget* form)
     Lbl_long.setToolTip(QStringLiteral("Long integer for selected color"));
     Lbl_long.setAutoFillBackground(true);
     // The label's white stays under a dark theme, and so must a text that reads on it.
-    const QColor white = platform::qColorFromLong(kWhite);
+    const QColor white = qColorFromLong(kWhite);
     platform::pinColours(Lbl_long, QPalette::WindowText, platform::readableOn(white),
                          QPalette::Window, white);
     Lbl_long.setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -77,8 +77,7 @@ Form1Controls::Form1Controls(QWidget* form)
         box->setText("0");
         box->setUserMaxLength(3);
         // The named colours read only on a light background, so white stays behind them.
-        platform::pinColours(*box, QPalette::Text, platform::qColorFromLong(colour), QPalette::Base,
-                             white);
+        platform::pinColours(*box, QPalette::Text, qColorFromLong(colour), QPalette::Base, white);
     }
 
     place(Command1, "Command1", 240, 3840, 1215, 255);

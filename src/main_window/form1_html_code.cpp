@@ -46,7 +46,7 @@ void form1::Command1_Click() {
     box.setText(code);
     // The "#" shows in the box's ordinary text colour. A code the user typed and
     // the refresh leaves as it is may have taken a pair's colour while typed.
-    const std::int32_t ordinary = platform::longFromQColor(box.palette().color(QPalette::Text));
+    const std::int32_t ordinary = longFromQColor(box.palette().color(QPalette::Text));
     const std::pair<int, std::int32_t> pairs[] = {
         {0, ordinary}, {1, kRedPairColour}, {3, kGreenPairColour}, {5, kBluePairColour}};
     for (const auto& [start, colour] : pairs) {

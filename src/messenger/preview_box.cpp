@@ -65,8 +65,8 @@ void PreviewBox::setFontItalic(bool italic) {
 
 void PreviewBox::showColours() {
     QPalette colours = palette();
-    const QColor back = platform::qColorFromLong(backColour_);
-    const QColor fore = platform::qColorFromLong(foreColour_);
+    const QColor back = qColorFromLong(backColour_);
+    const QColor fore = qColorFromLong(foreColour_);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Base, back);
         colours.setColor(group, QPalette::Text, fore);

@@ -21,9 +21,9 @@ TEST_F(CodeBox, TheRefreshWritesTwoUpperCaseDigitsPerComponentInTheirColours) {
     const auto colourAt = [this](int position) {
         QTextCursor cursor(codeBox().document());
         cursor.setPosition(position + 1); // the format of the character before the cursor
-        return platform::longFromQColor(cursor.charFormat().foreground().color());
+        return longFromQColor(cursor.charFormat().foreground().color());
     };
-    EXPECT_EQ(colourAt(0), platform::longFromQColor(codeBox().palette().color(QPalette::Text)));
+    EXPECT_EQ(colourAt(0), longFromQColor(codeBox().palette().color(QPalette::Text)));
     EXPECT_EQ(colourAt(1), 255);
     EXPECT_EQ(colourAt(2), 255);
     EXPECT_EQ(colourAt(3), 32768);
@@ -42,9 +42,9 @@ TEST_F(CodeBox, ATypedCodeThatTheRefreshKeepsIsColouredToo) {
     const auto colourAt = [this](int position) {
         QTextCursor cursor(codeBox().document());
         cursor.setPosition(position + 1);
-        return platform::longFromQColor(cursor.charFormat().foreground().color());
+        return longFromQColor(cursor.charFormat().foreground().color());
     };
-    EXPECT_EQ(colourAt(0), platform::longFromQColor(codeBox().palette().color(QPalette::Text)));
+    EXPECT_EQ(colourAt(0), longFromQColor(codeBox().palette().color(QPalette::Text)));
     EXPECT_EQ(colourAt(2), 255);
     EXPECT_EQ(colourAt(4), 32768);
     EXPECT_EQ(colourAt(6), 16711680);

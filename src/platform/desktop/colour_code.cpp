@@ -1,9 +1,11 @@
 #include "platform/desktop/colour_code.h"
 
-#include "colour/long_colour.h"
 #include "platform/api/hex_digit.h"
+#include "platform/api/long_colour_rgb.h"
 
 #include <algorithm>
+
+#include <QColor>
 
 namespace tintora::platform {
 namespace {
@@ -19,7 +21,7 @@ double channel(std::string_view code, std::size_t at) {
 } // namespace
 
 std::string colourCodeOf(std::int32_t longColour) {
-    return qColorFromLong(longColour).name(QColor::HexRgb).toStdString();
+    return QColor::fromRgb(rgbOfLong(longColour)).name(QColor::HexRgb).toStdString();
 }
 
 bool isColourCode(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "platform/desktop/x11_root_background.h"
 
-#include "colour/long_colour.h"
+#include "platform/api/long_colour_rgb.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 #include <xcb/xcb.h>
+
+#include <QColor>
 
 namespace tintora::platform {
 namespace {
@@ -47,7 +49,7 @@ std::optional<xcb_pixmap_t> pixmapProperty(xcb_connection_t* connection, xcb_win
 // because the connection's resources are retained.
 std::optional<std::uint32_t> allocPixel(xcb_connection_t* connection, const xcb_screen_t& screen,
                                         std::int32_t longColour) {
-    const QColor colour = qColorFromLong(longColour);
+    const QColor colour = QColor::fromRgb(rgbOfLong(longColour));
     auto reply =
         own(xcb_alloc_color_reply(connection,
                                   xcb_alloc_color(connection, screen.default_colormap,

@@ -1,6 +1,6 @@
 #include "platform/portal/frozen_screen.h"
 
-#include "colour/long_colour.h"
+#include "platform/api/long_colour_rgb.h"
 
 #include <cmath>
 #include <vector>
@@ -33,7 +33,7 @@ std::int32_t FrozenScreen::longAt(QPointF point) const {
     const auto pixel = imagePixelAt(point);
     if (!pixel)
         return -1;
-    return longFromQColor(QColor::fromRgb(image.pixel(*pixel)));
+    return longOfRgb(image.pixel(*pixel));
 }
 
 QImage FrozenScreen::onDeviceGrid(const QRect& part, QSize deviceSize) const {

@@ -1,9 +1,11 @@
 #include "platform/widgets/accessible_swatch.h"
 
-#include "colour/long_colour.h"
+#include "platform/api/long_colour_rgb.h"
 #include "platform/widgets/picture_box.h"
 
 #include <mutex>
+
+#include <QColor>
 
 namespace tintora::platform {
 
@@ -33,7 +35,7 @@ QAccessible::Role AccessibleSwatch::role() const {
 
 QString AccessibleSwatch::text(QAccessible::Text which) const {
     if (which == QAccessible::Value)
-        return qColorFromLong(swatch().backColour()).name(QColor::HexRgb).toUpper();
+        return QColor::fromRgb(rgbOfLong(swatch().backColour())).name(QColor::HexRgb).toUpper();
     return QAccessibleWidget::text(which);
 }
 

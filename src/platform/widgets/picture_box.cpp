@@ -1,6 +1,6 @@
 #include "platform/widgets/picture_box.h"
 
-#include "colour/long_colour.h"
+#include "platform/api/long_colour_rgb.h"
 #include "platform/widgets/accessible_swatch.h"
 
 #include <QAccessible>
@@ -61,7 +61,7 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void PictureBox::paintSwatch(QPainter& painter, const QRect& area) const {
-    painter.fillRect(area, qColorFromLong(backColour_));
+    painter.fillRect(area, QColor::fromRgb(rgbOfLong(backColour_)));
     if (!hasFocus())
         return;
     constexpr int kInset = 3;

@@ -1,11 +1,12 @@
 #include "platform/widgets/rich_text_box.h"
 
-#include "colour/long_colour.h"
+#include "platform/api/long_colour_rgb.h"
 #include "platform/widgets/alt_letter.h"
 #include "platform/widgets/focus_frame.h"
 
 #include <algorithm>
 
+#include <QColor>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -177,7 +178,7 @@ void RichTextBox::setSelColour(std::int32_t longColour) {
     if (!selection_.hasSelection())
         return;
     QTextCharFormat format;
-    format.setForeground(qColorFromLong(longColour));
+    format.setForeground(QColor::fromRgb(rgbOfLong(longColour)));
     // The box's cursor stays where it is; a copy does the edit, so Qt's
     // signals about it leave the pending selection alone.
     if (colourEdit_.isNull()) {
