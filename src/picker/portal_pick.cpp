@@ -1,5 +1,6 @@
 #include "picker/portal_pick.h"
 
+#include "colour/long_colour.h"
 #include "platform/portal/portal_screenshot.h"
 
 namespace tintora {
@@ -56,7 +57,7 @@ void PortalPick::pickWithPortal(const std::string& why) {
     portal_.pickColour(parentWindow_, [this](const platform::PortalColourResult& result) {
         // A cancelled or refused pick leaves the colour as it was.
         if (result.answer == PortalAnswer::Granted)
-            finalPick_(result.colour);
+            finalPick_(longFromQColor(result.colour));
     });
 }
 

@@ -4,6 +4,8 @@
 #include "platform/portal/portal_screenshot.h"
 #include "platform/session/capture_route.h"
 
+#include <QWidget>
+
 namespace tintora::picker {
 
 WaylandEyedropper::WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages,
@@ -13,8 +15,9 @@ WaylandEyedropper::WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBo
     if (platform::captureRouteFor(session) != platform::CaptureRoute::Portal)
         return;
     portal_ = std::make_unique<platform::PortalScreenshot>();
-    copy_ = std::make_unique<PortalCopy>(
-        *portal_, messages, [mainWindow] { return platform::portalParentWindow(mainWindow); });
+    copy_ = std::make_unique<PortalCopy>(*portal_, messages, [mainWindow] {
+        return platform::portalParentWindow(mainWindow ? mainWindow->windowHandle() : nullptr);
+    });
     eyedropper_.setDeferredCopy(copy_.get());
 }
 

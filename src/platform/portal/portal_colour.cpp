@@ -1,7 +1,5 @@
 #include "platform/portal/portal_colour.h"
 
-#include "colour/long_value.h"
-
 #include <cmath>
 
 namespace tintora::platform {
@@ -14,11 +12,9 @@ int portalComponentLevel(double value) {
     return static_cast<int>(std::lround(value * 255.0));
 }
 
-std::int32_t portalColourToLong(double red, double green, double blue) {
-    const auto level = [](double value) {
-        return static_cast<std::int16_t>(portalComponentLevel(value));
-    };
-    return ComposeLong(level(red), level(green), level(blue));
+QColor portalColour(double red, double green, double blue) {
+    return QColor(portalComponentLevel(red), portalComponentLevel(green),
+                  portalComponentLevel(blue));
 }
 
 } // namespace tintora::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <QColor>
 
 namespace tintora::platform {
 
@@ -10,7 +10,7 @@ namespace tintora::platform {
 // the nearest level instead, and clamp what lies outside 0..1 (NaN reads 0).
 int portalComponentLevel(double value);
 
-// The long colour value (red + 256 * green + 65536 * blue) of a portal colour.
-std::int32_t portalColourToLong(double red, double green, double blue);
+// The colour of a portal colour's three components, each at its nearest level.
+QColor portalColour(double red, double green, double blue);
 
 } // namespace tintora::platform

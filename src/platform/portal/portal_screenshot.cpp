@@ -7,7 +7,6 @@
 #include <QDBusArgument>
 #include <QImageReader>
 #include <QUrl>
-#include <QWidget>
 #include <QWindow>
 
 namespace tintora::platform {
@@ -122,7 +121,7 @@ void PortalScreenshot::pickColour(const QString& parentWindow, ColourDone done) 
             } else {
                 double red = 0, green = 0, blue = 0;
                 if (readColour(response.results.value(QStringLiteral("color")), red, green, blue)) {
-                    result.colour = portalColourToLong(red, green, blue);
+                    result.colour = portalColour(red, green, blue);
                 } else {
                     result.answer = PortalAnswer::Failed;
                     result.detail = QStringLiteral("no colour in the answer");
@@ -133,14 +132,10 @@ void PortalScreenshot::pickColour(const QString& parentWindow, ColourDone done) 
         this);
 }
 
-QString portalParentWindow(const QWidget* window) {
+QString portalParentWindow(const QWindow* window) {
     if (window == nullptr || runningSessionFacts().qtPlatform != QtPlatform::X11)
         return {};
-    // QWidget::winId() can go stale when window flags change; the QWindow's is current.
-    const QWindow* handle = window->windowHandle();
-    if (handle == nullptr)
-        return {};
-    return QStringLiteral("x11:%1").arg(static_cast<qulonglong>(handle->winId()), 0, 16);
+    return QStringLiteral("x11:%1").arg(static_cast<qulonglong>(window->winId()), 0, 16);
 }
 
 } // namespace tintora::platform

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include <QColor>
 #include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
@@ -31,7 +32,7 @@ struct PortalScreenshotResult {
 
 struct PortalColourResult {
     PortalAnswer answer = PortalAnswer::Absent;
-    std::int32_t colour = -1; // the long colour value, when granted
+    QColor colour; // valid when granted
     QString detail;
 };
 
@@ -64,7 +65,9 @@ private:
 };
 
 // The parent_window value that names a window to the portal: "x11:<XID in
-// hex>" on X11, empty where no such handle can be given.
-QString portalParentWindow(const class QWidget* window);
+// hex>" on X11, empty where no such handle can be given. A widget gives its
+// windowHandle(), whose id stays current when window flags change (the
+// widget's own winId() can go stale then).
+QString portalParentWindow(const class QWindow* window);
 
 } // namespace tintora::platform

@@ -27,7 +27,7 @@ TEST(PortalColour, RoundsAndClampsEachComponent) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(portalComponentLevel(c.value), c.level) << c.value;
-    EXPECT_EQ(portalColourToLong(0.0706, 0.2039, 0.3373), 18 + 256 * 52 + 65536 * 86);
+    EXPECT_EQ(portalColour(0.0706, 0.2039, 0.3373), QColor(18, 52, 86));
 }
 
 // A logical desktop 3 x 2 at (10, 20) shown by a 6 x 3 picture: two image
@@ -173,7 +173,7 @@ TEST_F(PortalTest, PickColorRoundsThePortalsColour) {
     const auto portal = startPortal({"--colour", "0.0706,0.2039,0.3373"});
     const PortalColourResult result = colour();
     ASSERT_EQ(result.answer, PortalAnswer::Granted);
-    EXPECT_EQ(result.colour, 18 + 256 * 52 + 65536 * 86);
+    EXPECT_EQ(result.colour, QColor(18, 52, 86));
     ASSERT_EQ(portal->log().size(), 1);
     EXPECT_TRUE(portal->log()[0].startsWith("PickColor ")) << portal->log()[0].toStdString();
 }
@@ -182,7 +182,7 @@ TEST_F(PortalTest, PickColorCancelledIsRefused) {
     const auto portal = startPortal({"--colour-response", "1"});
     const PortalColourResult result = colour();
     EXPECT_EQ(result.answer, PortalAnswer::Refused);
-    EXPECT_EQ(result.colour, -1);
+    EXPECT_FALSE(result.colour.isValid());
 }
 
 TEST_F(PortalTest, CancelClosesTheRequestAndReportsNothing) {
