@@ -1,11 +1,11 @@
 #pragma once
 
+#include "main_window/up_down.h"
 #include "platform/widgets/command_button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture_box.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/text_box.h"
-#include "platform/widgets/up_down.h"
 
 #include <QAction>
 #include <QMenu>

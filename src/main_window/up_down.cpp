@@ -1,4 +1,4 @@
-#include "platform/widgets/up_down.h"
+#include "main_window/up_down.h"
 
 #include "colour/long_value.h"
 #include "colour/number_text.h"
