@@ -180,7 +180,7 @@ void Form1Controls::nameForAssistiveTechnology() {
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(QString::fromLatin1(name));
-    const std::pair<platform::UpDown*, const char*> pairs[] = {
+    const std::pair<UpDown*, const char*> pairs[] = {
         {&UpDown1, "Red, step 1"},    {&UpDown4, "Red, step 10"}, {&UpDown2, "Green, step 1"},
         {&UpDown5, "Green, step 10"}, {&UpDown3, "Blue, step 1"}, {&UpDown6, "Blue, step 10"}};
     for (const auto& [pair, name] : pairs)

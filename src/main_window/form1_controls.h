@@ -30,12 +30,12 @@ struct Form1Controls {
     platform::CommandButton Command1; // hidden: its click is the HTML code refresh
     platform::RichTextBox RichTextBox1;
     platform::CommandButton Command2; // hidden: its click is the read-back alone
-    platform::UpDown UpDown1;
-    platform::UpDown UpDown2;
-    platform::UpDown UpDown3;
-    platform::UpDown UpDown4;
-    platform::UpDown UpDown5;
-    platform::UpDown UpDown6;
+    UpDown UpDown1;
+    UpDown UpDown2;
+    UpDown UpDown3;
+    UpDown UpDown4;
+    UpDown UpDown5;
+    UpDown UpDown6;
     platform::CommandButton cmdDesk;   // hidden: its click sets the desktop colour
     platform::CommandButton cmdSelect; // hidden, with no handling
     platform::CommandButton cmdPaste;

@@ -7,9 +7,9 @@
 
 #include <QKeyEvent>
 
-namespace tintora::platform {
+namespace tintora {
 
-UpDown::UpDown(TextControl& buddy, int increment, QWidget* parent)
+UpDown::UpDown(platform::TextControl& buddy, int increment, QWidget* parent)
     : QWidget(parent), buddy_(buddy), increment_(increment), up_(this), down_(this) {
     setFocusPolicy(Qt::TabFocus);
     for (QToolButton* arrow : {&up_, &down_}) {
@@ -77,4 +77,4 @@ void UpDown::resizeEvent(QResizeEvent* /*event*/) {
     down_.setGeometry(0, upperHeight, width(), height() - upperHeight);
 }
 
-} // namespace tintora::platform
+} // namespace tintora

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-namespace tintora::platform {
+namespace tintora {
 
 // An arrow pair bound to a text box. A click on an arrow steps from the number
 // the box holds (or, when it holds none, from the pair's own last position),
@@ -18,7 +18,7 @@ public:
     static constexpr int kLowest = 0;
     static constexpr int kHighest = 255;
 
-    UpDown(TextControl& buddy, int increment, QWidget* parent);
+    UpDown(platform::TextControl& buddy, int increment, QWidget* parent);
 
     // +1 for the upper arrow, -1 for the lower one.
     void stepBy(int direction);
@@ -37,11 +37,11 @@ protected:
 private:
     void showFocusMark(bool focused);
 
-    TextControl& buddy_;
+    platform::TextControl& buddy_;
     int increment_;
     int position_ = 0;
     QToolButton up_;
     QToolButton down_;
 };
 
-} // namespace tintora::platform
+} // namespace tintora

@@ -139,7 +139,7 @@ TEST_F(LinkedViews, ArrowPairsStepTheirBoxWithinTheRange) {
     };
     for (const Step& step : steps) {
         box(step.box).setText(step.boxBefore);
-        control<platform::UpDown>(step.arrows).stepBy(step.direction);
+        control<UpDown>(step.arrows).stepBy(step.direction);
         EXPECT_EQ(box(step.box).text(), step.boxAfter) << step.arrows << " from " << step.boxBefore;
     }
 }
@@ -147,7 +147,7 @@ TEST_F(LinkedViews, ArrowPairsStepTheirBoxWithinTheRange) {
 TEST_F(LinkedViews, AnArrowClickRunsTheBoxHandlingAndStepsFromItsOwnPlaceWithoutANumber) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    platform::UpDown& right = control<platform::UpDown>("UpDown6");
+    UpDown& right = control<UpDown>("UpDown6");
     QList<QToolButton*> arrows = right.findChildren<QToolButton*>();
     ASSERT_EQ(arrows.size(), 2);
     QToolButton* up = arrows[0]->arrowType() == Qt::UpArrow ? arrows[0] : arrows[1];
