@@ -2,9 +2,9 @@
 
 #include "colour/long_colour.h"
 #include "messenger/user_settings.h"
+#include "platform/dialogs/installed_font.h"
 #include "platform/widgets/alt_letter.h"
 #include "platform/widgets/focus_frame.h"
-#include "platform/widgets/installed_font.h"
 
 namespace tintora {
 

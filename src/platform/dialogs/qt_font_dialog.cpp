@@ -1,7 +1,7 @@
 #include "platform/dialogs/qt_font_dialog.h"
 
 #include "platform/dialogs/fractional_size_field.h"
-#include "platform/widgets/installed_font.h"
+#include "platform/dialogs/installed_font.h"
 
 #include <QFontDialog>
 #include <QFontInfo>

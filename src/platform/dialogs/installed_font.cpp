@@ -1,4 +1,4 @@
-#include "platform/widgets/installed_font.h"
+#include "platform/dialogs/installed_font.h"
 
 #include <cstdlib>
 #include <limits>
