@@ -1,4 +1,3 @@
-#include "colour/long_colour.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture_box.h"
 #include "platform/widgets/rich_text_box.h"
@@ -107,9 +106,9 @@ TEST(RichTextBox, SelectionAndColourRaiseNothing) {
 
     QTextCursor cursor(box.document());
     cursor.setPosition(2);
-    EXPECT_EQ(cursor.charFormat().foreground().color(), qColorFromLong(255));
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(Qt::red));
     cursor.setPosition(4);
-    EXPECT_NE(cursor.charFormat().foreground().color(), qColorFromLong(255));
+    EXPECT_NE(cursor.charFormat().foreground().color(), QColor(Qt::red));
 }
 
 TEST(RichTextBox, UserTypingRaisesOncePerCharacter) {
@@ -164,7 +163,7 @@ TEST(RichTextBox, AWriteRaisesItsChangeWithTheCaretAtTheStart) {
     EXPECT_EQ(box.selStart(), 5);
     QTextCursor cursor(box.document());
     cursor.setPosition(2);
-    EXPECT_NE(cursor.charFormat().foreground().color(), qColorFromLong(255));
+    EXPECT_NE(cursor.charFormat().foreground().color(), QColor(Qt::red));
     EXPECT_FALSE(box.document()->isUndoAvailable());
 }
 
@@ -180,14 +179,6 @@ TEST(Label, KeepsButtonReleasesFromTheWindowBehind) {
     EXPECT_EQ(window.releases, 0);
     QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(100, 100));
     EXPECT_EQ(window.releases, 1);
-}
-
-TEST(LongColour, KeepsRedInTheLowByte) {
-    EXPECT_EQ(qColorFromLong(0x123456), QColor(0x56, 0x34, 0x12));
-    EXPECT_EQ(longFromQColor(QColor(0x56, 0x34, 0x12)), 0x123456);
-    EXPECT_EQ(qColorFromLong(255), QColor(Qt::red));
-    EXPECT_EQ(qColorFromLong(-1), QColor(Qt::white));
-    EXPECT_EQ(qColorFromLong(16777216), QColor(Qt::black));
 }
 
 TEST(PictureBox, PaintsItsBackColour) {
