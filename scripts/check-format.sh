@@ -14,3 +14,5 @@ if ! report=$("$format" --style=file --dry-run --Werror "${files[@]}" 2>&1); the
     exit 1
 fi
 echo "format: ${#files[@]} C++ files as clang-format writes them"
+# The format stage also holds the house's include rule.
+"$top/scripts/check-includes.sh"
