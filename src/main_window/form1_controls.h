@@ -15,6 +15,7 @@ namespace tintora {
 // The controls and popup menus of the main window, under the names the rest of
 // the program uses. They are created in this order, so a later control is drawn
 // above an earlier one (the sample text's buttons and boxes above the sample).
+// README.md in this folder gives each name's caption and role.
 struct Form1Controls {
     explicit Form1Controls(QWidget* form);
     void nameForAssistiveTechnology();

@@ -33,7 +33,8 @@ public:
            platform::FontDialog& fontDialog, platform::MessageBox& messageBox,
            QWidget* parent = nullptr);
 
-    // The controls, by the names the window's handlers use.
+    // The controls, by the names the window's handlers use; README.md in this
+    // folder gives each name's caption and role.
     QLabel* lblWho;
     ScreenNameList* List1;
     QLabel* Label1;

@@ -10,6 +10,7 @@ namespace tintora::picker {
 
 // The eyedropper overlay: a frameless window, not in the task bar, whose one
 // control shows the frozen copy of the screen and reports the pointer over it.
+// README.md in this folder maps its names.
 class Form2 : public QWidget {
     Q_OBJECT
 public:
