@@ -4,7 +4,7 @@
 # the overlay, alternating between two pixels of different colours, each timed
 # until the main window's swatch shows the new colour on the screen (read back
 # from the X server). Run with the loupe shown and, for comparison, hidden
-# (TINTORA_BENCH_HIDE_LOUPE=1, which only this benchmark sets), on 1920 x 1080
+# (the benchmarks' build of the main window without it), on 1920 x 1080
 # and on 3840 x 2160 at QT_SCALE_FACTOR=2, each in a private Xvfb session with
 # openbox. Prints medians, 95th percentiles and their ratios.
 #
@@ -40,10 +40,9 @@ device() { awk -v t="$1" -v s="$scale" 'BEGIN { printf "%d\n", t * s / 15 }'; }
 "$sweep" paint
 for loupe in shown hidden; do
     home=$(mktemp -d "$work/home.XXXX")
-    hide=""
-    [[ $loupe == hidden ]] && hide=1
-    HOME=$home XDG_CONFIG_HOME=$home/.config TINTORA_BENCH_HIDE_LOUPE=$hide \
-        "$top/build/src/app/tintora" >/dev/null 2>&1 &
+    program=$top/build/src/app/tintora
+    [[ $loupe == hidden ]] && program=$top/build/bench/tintora_without_loupe
+    HOME=$home XDG_CONFIG_HOME=$home/.config "$program" >/dev/null 2>&1 &
     app=$!
     main=$(main_window) || { echo "move to swatch: no main window" >&2; exit 1; }
     sleep 0.3

@@ -4,13 +4,18 @@
 # starts it, its eyedropper clicked, then 2,000 XTest moves sent as fast as
 # they go over the overlay to the right of the main window. Prints the median
 # sender time, the time until the last move's colour showed in the main
-# window, and their ratio. With TINTORA_BENCH_HIDE_LOUPE=1 the app runs without
-# the eyedropper's loupe, for comparison.
+# window, and their ratio. With LOUPE hidden the benchmarks' build of the
+# main window without the eyedropper's loupe runs instead, for comparison.
 #
-#   pointer_moves.sh ROUNDS POINTER_SWEEP
+#   pointer_moves.sh ROUNDS POINTER_SWEEP [shown|hidden]     (default shown)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-rounds=$1 sweep=$2 moves=2000
+rounds=$1 sweep=$2 loupe=${3:-shown} moves=2000
+case $loupe in
+shown) program=$top/build/src/app/tintora ;;
+hidden) program=$top/build/bench/tintora_without_loupe ;;
+*) echo "pointer_moves.sh: the loupe is shown or hidden, not $loupe" >&2; exit 2 ;;
+esac
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -20,7 +25,7 @@ source "$(dirname "$0")/lib.sh"
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')
 for ((round = 1; round <= rounds; round++)); do
     home=$(mktemp -d "$work/home.XXXX")
-    HOME=$home XDG_CONFIG_HOME=$home/.config "$top/build/src/app/tintora" >/dev/null 2>&1 &
+    HOME=$home XDG_CONFIG_HOME=$home/.config "$program" >/dev/null 2>&1 &
     app=$!
     if main=$(main_window); then
         sleep 0.3
@@ -41,8 +46,6 @@ for ((round = 1; round <= rounds; round++)); do
     rm -rf "$home"
 done
 [[ -s "$work/moves" ]] || exit 1
-loupe=shown
-[[ -n "${TINTORA_BENCH_HIDE_LOUPE:-}" ]] && loupe=hidden
 sort -n -k2 "$work/moves" | awk -v moves="$moves" -v loupe="$loupe" '{ s[NR] = $1; t[NR] = $2 }
 END {
     m = int((NR + 1) / 2)

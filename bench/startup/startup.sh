@@ -95,8 +95,7 @@ END {
 # and, for comparison, without it.
 echo
 "$here/../responsiveness/pointer_moves.sh" "$rounds" "$work/pointer_sweep" || true
-TINTORA_BENCH_HIDE_LOUPE=1 "$here/../responsiveness/pointer_moves.sh" "$rounds" \
-    "$work/pointer_sweep" || true
+"$here/../responsiveness/pointer_moves.sh" "$rounds" "$work/pointer_sweep" hidden || true
 
 # Typing, on the real widgets in this session.
 echo

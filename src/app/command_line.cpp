@@ -47,6 +47,34 @@ std::optional<QString> joinedValueQtIgnores(const QStringList& arguments) {
     return std::nullopt;
 }
 
+// The help of --format: one sentence over the list of formats, wrapped under
+// the column of the options' help; a format and its shape stay on one line.
+std::string formatHelp() {
+    constexpr std::size_t kWidth = 79;
+    const std::string indent(19, ' ');
+    std::vector<std::string> units = {"How", "--pick", "prints", "the", "colour:"};
+    const auto formats = colourFormatNames();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        std::string unit = std::string(formats[i].name) + " (" + std::string(formats[i].shape) +
+                           (i == 0 ? ", the default)" : ")");
+        unit += i + 2 < formats.size() ? "," : i + 1 < formats.size() ? " or" : ".";
+        units.push_back(std::move(unit));
+    }
+    std::string help;
+    std::string line = "  --format FORMAT  ";
+    bool lineEmpty = true;
+    for (const std::string& unit : units) {
+        if (!lineEmpty && line.size() + 1 + unit.size() > kWidth) {
+            help += line + '\n';
+            line = indent;
+            lineEmpty = true;
+        }
+        line += (lineEmpty ? "" : " ") + unit;
+        lineEmpty = false;
+    }
+    return help + line + '\n';
+}
+
 QCommandLineOption hiddenOption(const char* name, bool takesValue) {
     QCommandLineOption option(QString::fromLatin1(name));
     if (takesValue)
@@ -122,8 +150,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         const std::string name = parser.value(format).toStdString();
         const auto known = colourFormatNamed(name);
         if (!known)
-            return reject("Unknown format '" + name +
-                          "'; the formats are html, hex, rgb, hsl, long and long-hex.");
+            return reject("Unknown format '" + name + "'; the formats are " +
+                          colourFormatNameList() + ".");
         options.format = *known;
     }
     if (!options.pick && parser.isSet(format))
@@ -145,10 +173,8 @@ std::string usageText() {
            "  --messenger      Open the messenger colours window (Chromaset) alone.\n"
            "  --pick           Pick one colour from the screen and print it, without the\n"
            "                   main window: click a pixel (or press Return) to pick it,\n"
-           "                   the arrows move the pointer, Esc cancels.\n"
-           "  --format FORMAT  How --pick prints the colour: html (#RRGGBB, the default),\n"
-           "                   hex (rrggbb), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)),\n"
-           "                   long (the decimal long value) or long-hex (its hex form).\n"
+           "                   the arrows move the pointer, Esc cancels.\n" +
+           formatHelp() +
            "  --copy           With --pick, also put the colour on the clipboard, where\n"
            "                   it stays after tintora has ended.\n"
            "  -h, --help       Print this help and exit.\n"

@@ -18,7 +18,7 @@
 
 namespace tintora::app {
 
-int runMainWindow() {
+int runMainWindow(const MainWindowSettings& settings) {
     platform::QtMessageBox messages;
     platform::QtInputBox input;
     platform::QtBeep beep;
@@ -48,6 +48,7 @@ int runMainWindow() {
         *screen.grabber, screen.pointer.get(), beep,
         {window.colourState(), window.picture1(), window.lblLong(), window.componentViews()},
         showMainWindow);
+    eyedropper.setLoupeOn(settings.loupe);
     window.setOverlayLink(&eyedropper);
     // In a Wayland session the copy comes through the desktop portal.
     picker::WaylandEyedropper wayland(eyedropper, messages, &window, session);

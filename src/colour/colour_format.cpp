@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <utility>
 
 namespace tintora {
 
@@ -62,15 +61,33 @@ std::string hexPairs(const Channels& c, const char* pattern) {
 
 } // namespace
 
-std::optional<ColourFormat> colourFormatNamed(std::string_view name) {
-    static constexpr std::pair<std::string_view, ColourFormat> kNames[] = {
-        {"html", ColourFormat::Html}, {"hex", ColourFormat::Hex},
-        {"rgb", ColourFormat::Rgb},   {"hsl", ColourFormat::Hsl},
-        {"long", ColourFormat::Long}, {"long-hex", ColourFormat::LongHex},
+std::span<const ColourFormatName> colourFormatNames() {
+    static constexpr ColourFormatName kNames[] = {
+        {"html", "#RRGGBB", ColourFormat::Html},
+        {"hex", "rrggbb", ColourFormat::Hex},
+        {"rgb", "rgb(r, g, b)", ColourFormat::Rgb},
+        {"hsl", "hsl(h, s%, l%)", ColourFormat::Hsl},
+        {"long", "the decimal long value", ColourFormat::Long},
+        {"long-hex", "its hex form", ColourFormat::LongHex},
     };
-    for (const auto& [known, format] : kNames)
-        if (name == known)
-            return format;
+    return kNames;
+}
+
+std::string colourFormatNameList() {
+    const auto names = colourFormatNames();
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == names.size() ? " and " : ", ";
+        list += names[i].name;
+    }
+    return list;
+}
+
+std::optional<ColourFormat> colourFormatNamed(std::string_view name) {
+    for (const ColourFormatName& known : colourFormatNames())
+        if (name == known.name)
+            return known.format;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,23 @@ enum class ColourFormat {
     LongHex, // the long value's upper-case hexadecimal form
 };
 
-// The format of a name as the command line takes it ("html", "hex", "rgb",
-// "hsl", "long", "long-hex"); nothing for any other name.
+// A format as the command line names it, with the shape of its text as the
+// usage's sentence over the list says it.
+struct ColourFormatName {
+    std::string_view name;  // "long-hex"
+    std::string_view shape; // "rgb(r, g, b)"
+    ColourFormat format;
+};
+
+// Every format, the default (html) first: the one list that the parser, the
+// usage and the rejection message read.
+std::span<const ColourFormatName> colourFormatNames();
+
+// The names joined as a sentence lists them: "html, hex, ... and long-hex".
+std::string colourFormatNameList();
+
+// The format of a name as the command line takes it; nothing for any other
+// name (the names are lower case, and compared as they are).
 std::optional<ColourFormat> colourFormatNamed(std::string_view name);
 
 // A colour in 0..16777215 (red in the low byte) in the given form.

@@ -19,7 +19,6 @@ Eyedropper::Eyedropper(platform::ScreenGrabber& grabber, platform::PointerLocato
                        std::function<void()> showMainWindow)
     : grabber_(grabber), pointerLocator_(pointerLocator), beep_(beep), target_(target),
       showMainWindow_(std::move(showMainWindow)),
-      loupeOn_(qEnvironmentVariableIsEmpty("TINTORA_BENCH_HIDE_LOUPE")),
       keys_({[this](int dx, int dy) { moveKeyPressed(dx, dy); }, [this] { pickKeyPressed(); },
              [this] {
                  closeOverlay();

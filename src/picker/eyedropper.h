@@ -59,8 +59,8 @@ public:
     // The open overlay, or null.
     Form2* overlay() const { return overlay_.get(); }
 
-    // Whether the overlays show the loupe (on unless the environment variable
-    // TINTORA_BENCH_HIDE_LOUPE is set, which the latency benchmark compares).
+    // Whether the overlays opened from now on show the loupe (on unless
+    // set off; the responsiveness benchmarks compare the two).
     void setLoupeOn(bool on) { loupeOn_ = on; }
 
 private:
@@ -96,7 +96,7 @@ private:
     // pixel of its copy there; null while the pointer is elsewhere.
     Form2* hovered_ = nullptr;
     QPoint hoveredPixel_;
-    bool loupeOn_;
+    bool loupeOn_ = true;
     EyedropperKeys keys_;
 };
 

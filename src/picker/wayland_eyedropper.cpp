@@ -12,8 +12,14 @@ WaylandEyedropper::WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBo
                                      const QWidget* mainWindow,
                                      const platform::SessionFacts& session)
     : eyedropper_(eyedropper) {
-    if (platform::captureRouteFor(session) != platform::CaptureRoute::Portal)
+    switch (platform::captureRouteFor(session)) {
+    case platform::CaptureRoute::Portal:
+        break;
+    case platform::CaptureRoute::X11Root:
+    case platform::CaptureRoute::QtGrabber:
+        // The screen grabber makes the copy within the click.
         return;
+    }
     portal_ = std::make_unique<platform::PortalScreenshot>();
     copy_ = std::make_unique<PortalCopy>(*portal_, messages, [mainWindow] {
         return platform::portalParentWindow(mainWindow ? mainWindow->windowHandle() : nullptr);

@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +125,44 @@ TEST(ParseCommandLine, RefusesPickOptionsThatDoNotFit) {
     // Help and version still answer, whatever else the line holds.
     EXPECT_EQ(parseCommandLine({"tintora", "--copy", "--help"}).action,
               CommandLineAction::ShowHelp);
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The part of text from the first line that starts with start to the next
+// line that starts with end.
+std::string entry(const std::string& text, const std::string& start, const std::string& end) {
+    const auto from = text.find('\n' + start);
+    if (from == std::string::npos)
+        return {};
+    return text.substr(from, text.find('\n' + end, from + 1) - from);
+}
+
+// The usage, the manual page and the README describe --format from the one
+// list of formats; a format added to it shows where the documents lag.
+TEST(FormatNames, TheUsageTheManualPageAndTheReadmeNameEveryFormat) {
+    const std::string usage = usageText();
+    const std::string manual =
+        entry(fileText(TINTORA_SOURCE_DIR "/data/tintora.1.in"), ".BI \\-\\-format", ".TP");
+    const std::string readme =
+        entry(fileText(TINTORA_SOURCE_DIR "/README.md"), "| `--format FORMAT` |", "|");
+    ASSERT_FALSE(manual.empty());
+    ASSERT_FALSE(readme.empty());
+    for (const ColourFormatName& format : colourFormatNames()) {
+        const std::string name(format.name);
+        std::string roffName;
+        for (const char c : name)
+            roffName += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(usage.find(name + " (" + std::string(format.shape)), std::string::npos) << name;
+        EXPECT_NE(manual.find("\n.B " + roffName + '\n'), std::string::npos) << name;
+        EXPECT_NE(readme.find('`' + name + '`'), std::string::npos) << name;
+    }
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 79u) << line;
 }
 
 TEST(ParseCommandLine, ToleratesAnEmptyArgumentList) {

@@ -173,6 +173,15 @@ TEST_F(EyedropperTest, TheLoupeShowsTheCopyBesideTheHotSpotAndGoesWhenThePointer
     EXPECT_EQ(shown.pixel(centre) & 0xFFFFFFu, 0x808080u);
 }
 
+TEST_F(EyedropperTest, WithTheLoupeOffMovesStillPickAndShowNoLoupe) {
+    screen.screen->set(100, 100, 0x123456);
+    eyedropper.setLoupeOn(false);
+    eyedropper.eyedropperClicked();
+    send(QEvent::MouseMove, {100, 100});
+    expectViews(longOf(18, 52, 86), "18", "52", "86");
+    EXPECT_FALSE(eyedropper.overlay()->Picture1().loupe().isShown());
+}
+
 TEST_F(EyedropperTest, WhereThePointerCannotMoveTheKeysMoveAKeyboardPointThatReturnPicks) {
     pointer.warps = false;
     screen.screen->set(51, 60, 0x0000FF);

@@ -11,15 +11,24 @@ namespace tintora::platform {
 ScreenAccess openScreen(const SessionFacts& session) {
     // The pointer comes from the X server wherever Qt runs on one, Xwayland
     // too; the copy only where its root is what the screen shows.
-    if (session.qtPlatform == QtPlatform::X11) {
-        if (auto display = X11Display::open()) {
-            auto pointer = std::make_unique<X11PointerLocator>(display);
-            if (captureRouteFor(session) == CaptureRoute::X11Root)
-                return {std::make_unique<X11ScreenGrabber>(display), std::move(pointer)};
-            return {std::make_unique<QtScreenGrabber>(), std::move(pointer)};
-        }
+    std::shared_ptr<X11Display> display;
+    if (session.qtPlatform == QtPlatform::X11)
+        display = X11Display::open();
+    ScreenAccess access;
+    if (display)
+        access.pointer = std::make_unique<X11PointerLocator>(display);
+    switch (captureRouteFor(session)) {
+    case CaptureRoute::X11Root:
+        if (display)
+            access.grabber = std::make_unique<X11ScreenGrabber>(display);
+        break;
+    case CaptureRoute::QtGrabber:
+    case CaptureRoute::Portal:
+        break;
     }
-    return {std::make_unique<QtScreenGrabber>(), nullptr};
+    if (!access.grabber)
+        access.grabber = std::make_unique<QtScreenGrabber>();
+    return access;
 }
 
 } // namespace tintora::platform
