@@ -1,7 +1,7 @@
 #include "platform/portal/portal_screenshot.h"
+#include "platform/portal/portal_request_p.h"
 
 #include "platform/portal/portal_colour.h"
-#include "platform/portal/portal_request_p.h"
 #include "platform/session/running_session.h"
 
 #include <QDBusArgument>

@@ -1,6 +1,7 @@
+#include "platform/registry/wine_registry_text_p.h"
+
 #include "platform/api/hex_digit.h"
 #include "platform/registry/registry_names.h"
-#include "platform/registry/wine_registry_text_p.h"
 
 namespace tintora::platform::wine_registry_text {
 namespace {

@@ -1,5 +1,4 @@
 #include "platform/session/running_session.h"
-
 #include "platform/session/letter_case_p.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/session/session_facts.h"
-
 #include "platform/session/letter_case_p.h"
+
 #include "platform/session/session_type.h"
 
 #include <array>

@@ -1,5 +1,4 @@
 #include "platform/session/session_type.h"
-
 #include "platform/session/letter_case_p.h"
 
 #include <cstdlib>
