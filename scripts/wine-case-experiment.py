@@ -341,7 +341,7 @@ def generate_source(lower, wine_version):
 // Each code unit that Wine lower-cases when it compares registry names, with
 // its lower-case form, in the order of the units. Every other unit stands for
 // itself.
-#include "platform/registry/wine_case_table.h"
+#include "platform/registry/wine_case_table_p.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "app/command_line_pick_run.h"
+#include "app/command_line_pick_run_p.h"
 
 #include "colour/colour_format.h"
 #include "picker/command_line_pick.h"

@@ -1,9 +1,10 @@
+#include "app/command_line_pick_run_p.h"
+#include "app/messenger_window_p.h"
+#include "app/no_display_p.h"
+#include "app/pick_display_p.h"
+
 #include "app/command_line.h"
-#include "app/command_line_pick_run.h"
 #include "app/main_window_run.h"
-#include "app/messenger_window.h"
-#include "app/no_display.h"
-#include "app/pick_display.h"
 #include "platform/widgets/app_icon.h"
 
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "app/messenger_window.h"
+#include "app/messenger_window_p.h"
 
 #include "messenger/frm_aim.h"
 #include "platform/dialogs/qt_colour_dialog.h"

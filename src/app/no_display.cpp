@@ -1,4 +1,4 @@
-#include "app/no_display.h"
+#include "app/no_display_p.h"
 
 #include "platform/session/session_facts.h"
 

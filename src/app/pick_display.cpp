@@ -1,4 +1,4 @@
-#include "app/pick_display.h"
+#include "app/pick_display_p.h"
 
 #include "platform/screen/x11_display.h"
 #include "platform/session/session_facts.h"

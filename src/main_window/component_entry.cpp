@@ -1,4 +1,4 @@
-#include "main_window/component_entry.h"
+#include "main_window/component_entry_p.h"
 
 #include "colour/number_text.h"
 

@@ -1,7 +1,7 @@
 #include "main_window/form1.h"
+#include "main_window/form1_layout_p.h"
+#include "main_window/form_fonts_p.h"
 
-#include "main_window/form1_layout.h"
-#include "main_window/form_fonts.h"
 #include "platform/widgets/app_icon.h"
 #include "platform/widgets/readable_colours.h"
 #include "platform/widgets/twips.h"

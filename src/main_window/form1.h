@@ -1,8 +1,9 @@
 #pragma once
 
+#include "main_window/form1_controls_p.h"
+
 #include "colour/module1.h"
 #include "colour/split_long.h"
-#include "main_window/form1_controls.h"
 #include "main_window/form1_services.h"
 #include "main_window/overlay_link.h"
 

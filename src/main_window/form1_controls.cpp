@@ -1,7 +1,7 @@
-#include "main_window/form1_controls.h"
+#include "main_window/form1_controls_p.h"
+#include "main_window/form_fonts_p.h"
 
 #include "colour/long_colour.h"
-#include "main_window/form_fonts.h"
 #include "platform/widgets/readable_colours.h"
 #include "platform/widgets/twips.h"
 

@@ -1,10 +1,11 @@
 // The HTML code box: the refresh that writes and colours the code, the
 // read-back of what the box holds, and the code's way to and from the clipboard.
+#include "main_window/component_entry_p.h"
+
 #include "colour/hex_to_number.h"
 #include "colour/long_colour.h"
 #include "colour/long_value.h"
 #include "colour/utf8.h"
-#include "main_window/component_entry.h"
 #include "main_window/form1.h"
 
 #include <QClipboard>

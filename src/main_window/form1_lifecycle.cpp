@@ -1,8 +1,9 @@
 // The main window's load and unload, the layout switch, the popup menus and
 // the always-on-top switch.
+#include "main_window/form1_layout_p.h"
+#include "main_window/set_on_top_p.h"
+
 #include "main_window/form1.h"
-#include "main_window/form1_layout.h"
-#include "main_window/set_on_top.h"
 #include "platform/widgets/twips.h"
 
 #include <QCloseEvent>

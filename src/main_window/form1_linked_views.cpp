@@ -1,7 +1,8 @@
 // The component boxes and the long value views that follow the colour.
+#include "main_window/component_entry_p.h"
+
 #include "colour/long_value.h"
 #include "colour/number_text.h"
-#include "main_window/component_entry.h"
 #include "main_window/form1.h"
 
 #include <exception>

@@ -1,4 +1,4 @@
-#include "main_window/form_fonts.h"
+#include "main_window/form_fonts_p.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "main_window/set_on_top.h"
+#include "main_window/set_on_top_p.h"
 
 #include <QWidget>
 #include <QWindow>

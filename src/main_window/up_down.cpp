@@ -1,4 +1,4 @@
-#include "main_window/up_down.h"
+#include "main_window/up_down_p.h"
 
 #include "colour/long_value.h"
 #include "colour/number_text.h"

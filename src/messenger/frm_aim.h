@@ -1,6 +1,7 @@
 #pragma once
 
-#include "messenger/write_outcome_store.h"
+#include "messenger/write_outcome_store_p.h"
+
 #include "platform/api/colour_dialog.h"
 #include "platform/api/font_dialog.h"
 #include "platform/api/message_box.h"

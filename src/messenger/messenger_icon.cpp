@@ -1,4 +1,4 @@
-#include "messenger/messenger_icon.h"
+#include "messenger/messenger_icon_p.h"
 
 #include <QPainter>
 #include <QPainterPath>

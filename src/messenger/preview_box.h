@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messenger/preview_control.h"
+#include "messenger/preview_control_p.h"
 
 #include <QPlainTextEdit>
 

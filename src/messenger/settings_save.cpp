@@ -1,4 +1,4 @@
-#include "messenger/settings_save.h"
+#include "messenger/settings_save_p.h"
 
 #include "messenger/user_settings.h"
 

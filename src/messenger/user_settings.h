@@ -1,6 +1,7 @@
 #pragma once
 
-#include "messenger/preview_control.h"
+#include "messenger/preview_control_p.h"
+
 #include "registry/registry_editor.h"
 
 #include <cstdint>

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "picker/deferred_copy_p.h"
+#include "picker/form2_p.h"
+#include "picker/live_pick_p.h"
+
 #include "main_window/overlay_link.h"
-#include "picker/deferred_copy.h"
 #include "picker/eyedropper_keys.h"
-#include "picker/form2.h"
-#include "picker/live_pick.h"
 #include "platform/api/beep.h"
 #include "platform/api/pointer_locator.h"
 #include "platform/api/screen_grabber.h"

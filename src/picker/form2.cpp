@@ -1,4 +1,4 @@
-#include "picker/form2.h"
+#include "picker/form2_p.h"
 
 #include "platform/widgets/twips.h"
 

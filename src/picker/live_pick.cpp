@@ -1,4 +1,4 @@
-#include "picker/live_pick.h"
+#include "picker/live_pick_p.h"
 
 #include "colour/long_value.h"
 

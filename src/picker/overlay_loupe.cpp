@@ -1,4 +1,4 @@
-#include "picker/overlay_loupe.h"
+#include "picker/overlay_loupe_p.h"
 
 #include "picker/loupe_placement.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "picker/overlay_loupe.h"
+#include "picker/overlay_loupe_p.h"
+
 #include "picker/picture.h"
 #include "platform/api/pointer_locator.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "picker/deferred_copy.h"
+#include "picker/deferred_copy_p.h"
+
 #include "picker/portal_pick.h"
 
 #include <functional>

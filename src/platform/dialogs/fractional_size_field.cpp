@@ -1,4 +1,4 @@
-#include "platform/dialogs/fractional_size_field.h"
+#include "platform/dialogs/fractional_size_field_p.h"
 
 #include <QFontDialog>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "platform/dialogs/qt_font_dialog.h"
+#include "platform/dialogs/fractional_size_field_p.h"
 
-#include "platform/dialogs/fractional_size_field.h"
 #include "platform/dialogs/installed_font.h"
 
 #include <QFontDialog>

@@ -1,4 +1,4 @@
-#include "platform/registry/atomic_file.h"
+#include "platform/registry/atomic_file_p.h"
 
 #include <cerrno>
 #include <csignal>

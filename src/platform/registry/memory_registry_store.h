@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry/tree_registry_store.h"
+#include "platform/registry/tree_registry_store_p.h"
 
 #include <map>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/registry/prefix_write_lock.h"
+#include "platform/registry/prefix_write_lock_p.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,5 @@
 #include "platform/registry/registry_names.h"
-
-#include "platform/registry/wine_case_table.h"
+#include "platform/registry/wine_case_table_p.h"
 
 #include <algorithm>
 

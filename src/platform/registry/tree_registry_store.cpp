@@ -1,4 +1,4 @@
-#include "platform/registry/tree_registry_store.h"
+#include "platform/registry/tree_registry_store_p.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // Each code unit that Wine lower-cases when it compares registry names, with
 // its lower-case form, in the order of the units. Every other unit stands for
 // itself.
-#include "platform/registry/wine_case_table.h"
+#include "platform/registry/wine_case_table_p.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
 #include "platform/registry/wine_lock.h"
+#include "platform/registry/atomic_file_p.h"
+#include "platform/registry/wine_server_folders_p.h"
 
 #include "platform/api/hex_digit.h"
-#include "platform/registry/atomic_file.h"
-#include "platform/registry/wine_server_folders.h"
 
 #include <algorithm>
 #include <cerrno>

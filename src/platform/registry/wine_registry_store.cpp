@@ -1,6 +1,5 @@
 #include "platform/registry/wine_registry_store.h"
-
-#include "platform/registry/prefix_write_lock.h"
+#include "platform/registry/prefix_write_lock_p.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/registry/atomic_file.h"
-#include "platform/registry/tree_registry_store.h"
+#include "platform/registry/atomic_file_p.h"
+#include "platform/registry/tree_registry_store_p.h"
+
 #include "platform/registry/wine_lock.h"
 #include "platform/registry/wine_registry_edit.h"
 #include "platform/registry/wine_registry_file.h"

@@ -1,4 +1,4 @@
-#include "platform/registry/wine_registry_text_p.h"
+#include "platform/registry/wine_registry_text.h"
 
 #include "platform/api/hex_digit.h"
 #include "platform/registry/registry_names.h"

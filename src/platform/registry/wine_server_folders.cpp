@@ -1,4 +1,4 @@
-#include "platform/registry/wine_server_folders.h"
+#include "platform/registry/wine_server_folders_p.h"
 
 #include <algorithm>
 #include <climits>

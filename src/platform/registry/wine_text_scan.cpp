@@ -1,4 +1,4 @@
-#include "platform/registry/wine_text_scan.h"
+#include "platform/registry/wine_text_scan_p.h"
 
 #include "platform/api/hex_digit.h"
 

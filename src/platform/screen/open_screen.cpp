@@ -1,6 +1,6 @@
 #include "platform/screen/open_screen.h"
+#include "platform/screen/qt_screen_grabber_p.h"
 
-#include "platform/screen/qt_screen_grabber.h"
 #include "platform/screen/x11_display.h"
 #include "platform/screen/x11_pointer_locator.h"
 #include "platform/screen/x11_screen_grabber.h"

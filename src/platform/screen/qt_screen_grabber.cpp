@@ -1,4 +1,4 @@
-#include "platform/screen/qt_screen_grabber.h"
+#include "platform/screen/qt_screen_grabber_p.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/widgets/accessible_swatch.h"
+#include "platform/widgets/accessible_swatch_p.h"
 
 #include "platform/api/long_colour_rgb.h"
 #include "platform/widgets/picture_box.h"

@@ -1,7 +1,7 @@
 #include "platform/widgets/picture_box.h"
+#include "platform/widgets/accessible_swatch_p.h"
 
 #include "platform/api/long_colour_rgb.h"
-#include "platform/widgets/accessible_swatch.h"
 
 #include <QAccessible>
 #include <QBackingStore>

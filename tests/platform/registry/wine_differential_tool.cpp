@@ -11,8 +11,6 @@
 // Usage: wine_differential_tool PREFIX ROUNDS SECONDS [SEED]
 // Stops after ROUNDS rounds or once SECONDS have passed, whichever is first.
 // Exit status 0 when every round agreed, 1 otherwise.
-#include "platform/registry/wine_registry_text_p.h"
-
 #include "platform/api/hex_digit.h"
 #include "platform/api/registry_store.h"
 #include "platform/registry/registry_names.h"
@@ -20,6 +18,7 @@
 #include "platform/registry/wine_registry_edit.h"
 #include "platform/registry/wine_registry_file.h"
 #include "platform/registry/wine_registry_store.h"
+#include "platform/registry/wine_registry_text.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "main_window/up_down.h"
+#include "main_window/up_down_p.h"
+
 #include "platform/widgets/command_button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture_box.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "messenger/preview_control.h"
-#include "messenger/write_outcome_store.h"
+#include "messenger/preview_control_p.h"
+#include "messenger/write_outcome_store_p.h"
+
 #include "registry/registry_editor.h"
 
 #include <cstdint>
