@@ -14,5 +14,6 @@ if ! report=$("$format" --style=file --dry-run --Werror "${files[@]}" 2>&1); the
     exit 1
 fi
 echo "format: ${#files[@]} C++ files as clang-format writes them"
-# The format stage also holds the house's include rule.
+# The format stage also holds the house's include rules.
 "$top/scripts/check-includes.sh"
+"$top/scripts/check-private-headers.sh"
