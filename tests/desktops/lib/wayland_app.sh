@@ -108,6 +108,7 @@ expect_colour() {
 start_wayland_app() {
     QT_QPA_PLATFORM=wayland QT_MESSAGE_PATTERN='qt-%{type}: %{message}' \
         QT_SCALE_FACTOR="${TINTORA_APP_SCALE:-1}" "$TINTORA_BIN" >"$HOME/app.log" 2>&1 &
+    # shellcheck disable=SC2034 # the test's end (sway_test.sh) stops the app
     APP_PID=$!
     window_place Tintora >/dev/null
 }
