@@ -17,7 +17,9 @@
 # the test creates no account; compositors such as sway refuse root), else as
 # the calling user. Its folder $SESSION_DIR holds
 #     home/   HOME                  run/   XDG_RUNTIME_DIR (mode 0700)
-#     bin/    first on the PATH     tests/ the copy of tests/ the script runs in
+#     bin/    first on the PATH
+#     tests/  a copy of tests/desktops, tests/support and tests/e2e's lib and
+#             helpers, where the script runs
 # so that the session's user can read it all wherever the build is. Each
 # TINTORA_* variable that names an executable file (TINTORA_BIN is the app) is
 # copied into bin/ and points at the copy inside. The environment is empty but
