@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a C++ file of the repository differs from what clang-format
 # (Debian 12's version 14) makes of it with the project's .clang-format, and
-# names the files that do.
+# names the files that do; then checks the shell scripts (check-shell.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -14,6 +14,8 @@ if ! report=$("$format" --style=file --dry-run --Werror "${files[@]}" 2>&1); the
     exit 1
 fi
 echo "format: ${#files[@]} C++ files as clang-format writes them"
-# The format stage also holds the house's include rules.
+# The format stage also holds the house's include rules and checks the shell
+# scripts.
 "$top/scripts/check-includes.sh"
 "$top/scripts/check-private-headers.sh"
+"$top/scripts/check-shell.sh"

@@ -9,7 +9,7 @@ set -euo pipefail
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 cleanup() {
-    [[ -n "${weston_pid:-}" ]] && kill "$weston_pid" 2>/dev/null || true
+    if [[ -n "${weston_pid:-}" ]]; then kill "$weston_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$runtime"
 }

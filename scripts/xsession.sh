@@ -9,8 +9,8 @@ set -euo pipefail
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 cleanup() {
-    [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null || true
-    [[ -n "${x_pid:-}" ]] && kill "$x_pid" 2>/dev/null || true
+    if [[ -n "${wm_pid:-}" ]]; then kill "$wm_pid" 2>/dev/null || true; fi
+    if [[ -n "${x_pid:-}" ]]; then kill "$x_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$runtime"
 }
@@ -26,7 +26,8 @@ for _ in $(seq 100); do
     kill -0 "$x_pid" 2>/dev/null || { cat "$runtime/xvfb.log" >&2; exit 1; }
     sleep 0.05
 done
-export DISPLAY=":$(head -n1 "$runtime/display")"
+DISPLAY=":$(head -n1 "$runtime/display")"
+export DISPLAY
 export XDG_RUNTIME_DIR="$runtime"
 
 if [[ "${TINTORA_NO_WM:-}" != 1 ]]; then

@@ -31,8 +31,7 @@ shell_pick() {
         sleep 0.05
     done
     [[ $(picker_calls) -ge $1 ]] || fail "the portal did not open the shell's picker"
-    local attempt
-    for attempt in $(seq 10); do
+    for _ in $(seq 10); do
         sleep 0.2
         click_at "$2" "$3"
         for _ in $(seq 10); do

@@ -16,7 +16,7 @@ pictures=(
     "picture-opacity 50"
 )
 for entry in "${pictures[@]}"; do
-    gsettings set "$schema" ${entry%% *} "${entry#* }"
+    gsettings set "$schema" "${entry%% *}" "${entry#* }"
 done
 gsettings set "$schema" color-shading-type vertical
 

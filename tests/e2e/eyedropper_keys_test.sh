@@ -12,7 +12,7 @@ source "$(dirname "$0")/lib/eyedropper.sh"
 "$TINTORA_PATTERN" paint
 start_app
 main=$(wait_for_window Tintora)
-read -r main_x main_y main_w main_h < <(frame_of "$main")
+read -r main_x main_y main_w _ < <(frame_of "$main")
 
 # The colour of the pattern at a device pixel, as the HTML code shows it.
 pattern_html() { printf '#%06X' $(((($1 & 0xfff) << 12 | ($2 & 0xfff)) ^ 0x5A3C96)); }

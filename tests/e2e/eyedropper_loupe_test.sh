@@ -34,7 +34,7 @@ loupe_scale=${TINTORA_LOUPE_SCALE:-$SCALE}
 cell=$(awk -v s="$loupe_scale" 'BEGIN { printf "%d\n", 8 * s + 0.5 }')
 ring=$(awk -v s="$loupe_scale" 'BEGIN { r = int(s + 0.5); print (r < 1 ? 1 : r) }')
 
-# loupe_at X Y: moves there and sets GRID_X GRID_Y LOUPE_X LOUPE_Y LOUPE_W LOUPE_H.
+# loupe_at X Y: moves there and sets LOUPE_X LOUPE_Y LOUPE_W LOUPE_H.
 # The overlay paints the loupe after the move, so a few reads may come early.
 loupe_at() {
     local answer status
@@ -47,7 +47,7 @@ loupe_at() {
         sleep 0.2
     done
     [[ $status == 0 ]] || fail "loupe at $1, $2: $answer (status $status)"
-    read -r _ GRID_X GRID_Y _ LOUPE_X LOUPE_Y LOUPE_W LOUPE_H <<<"$answer"
+    read -r _ _ _ _ LOUPE_X LOUPE_Y LOUPE_W LOUPE_H <<<"$answer"
 }
 
 # expect_side X Y HORIZONTAL VERTICAL: the loupe lies right|left and below|above the hot spot.

@@ -51,6 +51,7 @@ click_at "$window" "$RED_BOX" 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 200
 xdotool key --clearmodifiers alt+c
+# shellcheck disable=SC2016 # the inner shell expands it, each time it polls
 wait_until bash -c '[[ $(xclip -o -selection clipboard 2>/dev/null) == "#C80000" ]]' ||
     fail "clipboard holds '$(xclip -o -selection clipboard 2>&1)', not #C80000"
 

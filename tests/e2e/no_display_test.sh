@@ -15,7 +15,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
 [[ ! -s "$out/stdout" ]] || fail "standard output: $(cat "$out/stdout")"
 # Empty variables count as unset.
 status=0
-DISPLAY= WAYLAND_DISPLAY= env -u QT_QPA_PLATFORM "$TINTORA_BIN" 2>/dev/null || status=$?
+DISPLAY="" WAYLAND_DISPLAY="" env -u QT_QPA_PLATFORM "$TINTORA_BIN" 2>/dev/null || status=$?
 [[ $status -eq 3 ]] || fail "status $status with empty DISPLAY and WAYLAND_DISPLAY"
 
 # The offscreen platform, named either way, starts the program: it is still

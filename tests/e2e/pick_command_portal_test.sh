@@ -44,6 +44,6 @@ stop_portal
 start_pick
 wait_pick_end
 [[ $PICK_STATUS == 3 && ! -s $PICK_OUT ]] || fail "no portal: $PICK_STATUS '$(cat "$PICK_OUT")'"
-[[ $(wc -l <"$PICK_ERR") == 1 ]] && grep -q 'portal' "$PICK_ERR" ||
+{ [[ $(wc -l <"$PICK_ERR") == 1 ]] && grep -q 'portal' "$PICK_ERR"; } ||
     fail "no portal: standard error '$(cat "$PICK_ERR")'"
 echo "command-line picks through the portal checked"

@@ -61,7 +61,8 @@ gnome_session_start() {
     wait_for_name org.gnome.Shell.Screenshot 30 $!
     DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$SESSION_DIR/shell.log")
     [[ -n "$DISPLAY" ]] || fail "the shell started no Xwayland"
-    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n1)
+    local authorities=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+    XAUTHORITY=${authorities[0]}
     # The app runs on Xwayland, where the test can find its windows.
     export DISPLAY XAUTHORITY WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb
     dbus-update-activation-environment DISPLAY XAUTHORITY WAYLAND_DISPLAY \
@@ -96,7 +97,7 @@ input() {
     local line=""
     echo "$*" >&"${INPUT[1]}"
     read -r -t 10 -u "${INPUT[0]}" line || true
-    [[ "$line" == done ]] || { cat "$SESSION_DIR/input.log" >&2; fail "input '$*' not sent"; }
+    [[ "$line" == "done" ]] || { cat "$SESSION_DIR/input.log" >&2; fail "input '$*' not sent"; }
 }
 
 pointer_to() { input move "$1" "$2"; }

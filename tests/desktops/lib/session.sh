@@ -17,12 +17,16 @@
 # the test creates no account; compositors such as sway refuse root), else as
 # the calling user. Its folder $SESSION_DIR holds
 #     home/   HOME                  run/   XDG_RUNTIME_DIR (mode 0700)
-#     bin/    first on the PATH     tests/ the copy of tests/ the script runs in
+#     bin/    first on the PATH     tmp/   TMPDIR (mode 0700), so that no file
+#                                          of the session meets another's
+#     tests/  a copy of tests/desktops, tests/support and tests/e2e's lib and
+#             helpers, where the script runs
 # so that the session's user can read it all wherever the build is. Each
 # TINTORA_* variable that names an executable file (TINTORA_BIN is the app) is
 # copied into bin/ and points at the copy inside. The environment is empty but
-# for PATH, HOME, XDG_RUNTIME_DIR, LANG, SESSION_DIR, those programs, and the
-# variables named in SESSION_PASS (with KWIN_LOG_RULES), passed as they are.
+# for PATH, HOME, XDG_RUNTIME_DIR, TMPDIR, LANG, SESSION_DIR, those programs,
+# and the variables named in SESSION_PASS (with KWIN_LOG_RULES), passed as they
+# are.
 #
 # However the run ends (the script's own exit, a failure, or ctest's SIGTERM
 # or SIGKILL at the test's timeout), one sweep ends every process that carries
@@ -57,11 +61,11 @@ session_run() {
     script=$(realpath --relative-to="$tests" "$0")
     dir=$(mktemp -d "${TMPDIR:-/tmp}/tintora-session.XXXXXX")
     session_start_sweeper "$dir"
-    mkdir -p "$dir/home" "$dir/run" "$dir/bin" "$dir/tests/e2e"
+    mkdir -p "$dir/home" "$dir/run" "$dir/tmp" "$dir/bin" "$dir/tests/e2e"
     cp -r "$tests/desktops" "$tests/support" "$dir/tests/"
     cp -r "$tests/e2e/lib" "$tests/e2e/helpers" "$dir/tests/e2e/"
-    local variables=("HOME=$dir/home" "XDG_RUNTIME_DIR=$dir/run" "SESSION_DIR=$dir"
-        "PATH=$dir/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin" "LANG=C.UTF-8")
+    local variables=("HOME=$dir/home" "XDG_RUNTIME_DIR=$dir/run" "TMPDIR=$dir/tmp"
+        "SESSION_DIR=$dir" "PATH=$dir/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin" "LANG=C.UTF-8")
     local name
     while read -r name; do
         [[ -f "${!name}" && -x "${!name}" ]] || continue
@@ -72,7 +76,7 @@ session_run() {
         [[ -n "${!name:-}" ]] && variables+=("$name=${!name}")
     done
     chmod 755 "$dir"
-    chmod 700 "$dir/run"
+    chmod 700 "$dir/run" "$dir/tmp"
     chmod -R a+rX "$dir/tests" "$dir/bin"
     local as_user=()
     if [[ $(id -u) -eq 0 ]]; then

@@ -10,13 +10,10 @@ read -r _ || true
 
 # session_processes: the pids of the processes that belong to the session.
 session_processes() {
-    local proc
-    for proc in /proc/[0-9]*; do
-        if grep -qsxzF "SESSION_DIR=$dir" "$proc/environ" ||
-            [[ "$(readlink "$proc/cwd" 2>/dev/null)" == "$dir"/* ]]; then
-            echo "${proc#/proc/}"
-        fi
-    done
+    {
+        grep -lsxzF "SESSION_DIR=$dir" /proc/[0-9]*/environ
+        find /proc/[0-9]*/cwd -maxdepth 0 -lname "$dir/*" 2>/dev/null
+    } | cut -d/ -f3 | sort -u
 }
 
 # running PID: the process exists and is no zombie (one whose parent has gone

@@ -19,17 +19,16 @@ start_sway() {
     } >"$HOME/sway.conf"
     sway -c "$HOME/sway.conf" >"$HOME/sway.log" 2>&1 &
     SWAY_PID=$!
-    local socket=""
+    local sockets=() ipc=()
     for _ in $(seq 100); do
-        socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-? 2>/dev/null | head -n1 || true)
-        [[ -n "$socket" ]] && ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock >/dev/null 2>&1 && break
+        sockets=("$XDG_RUNTIME_DIR"/wayland-?)
+        ipc=("$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
+        [[ -S "${sockets[0]}" && -S "${ipc[0]}" ]] && break
         kill -0 "$SWAY_PID" 2>/dev/null || fail "sway did not start"
         sleep 0.1
     done
-    [[ -n "$socket" ]] || fail "sway made no Wayland socket"
-    export WAYLAND_DISPLAY=$socket
-    SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -n1)
-    export SWAYSOCK
+    [[ -S "${sockets[0]}" && -S "${ipc[0]}" ]] || fail "sway made no Wayland or IPC socket"
+    export WAYLAND_DISPLAY=${sockets[0]##*/} SWAYSOCK=${ipc[0]}
     swaymsg -t get_version >/dev/null || fail "sway does not answer"
 }
 

@@ -7,7 +7,8 @@ source "$lib/session.sh"
 session_enter sway swaymsg grim pipewire wl-copy wl-paste wtype jq \
     dbus-update-activation-environment /usr/libexec/xdg-desktop-portal \
     /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk \
-    "$TINTORA_PORTAL_CALL" "$TINTORA_COLOUR_SURFACE" "$TINTORA_VIRTUAL_POINTER" -- "$@"
+    "$TINTORA_PORTAL_CALL" "$TINTORA_COLOUR_SURFACE" \
+    "${TINTORA_POINTER_DEVICE:-tintora_pointer_device}" -- "$@"
 source "$lib/sway.sh"
 source "$lib/wayland_app.sh"
 

@@ -1,32 +1,32 @@
-# Driving the app in a sway session as a user would: a virtual pointer, keys
+# Driving the app in a sway session as a user would: the seat's pointer, keys
 # through the virtual keyboard, the clipboard, and the compositor's window
 # tree. Source it after lib/sway.sh.
 
 # Places on the main window are in twips, 15 to a logical pixel; sway's layout
 # counts logical pixels too, whatever the outputs' scale.
 
-# layout_size: prints the width and height of the output layout's bounding box.
-layout_size() {
-    swaymsg -t get_outputs | jq -r '[.[] | select(.active)] |
-        "\(map(.rect.x + .rect.width) | max) \(map(.rect.y + .rect.height) | max)"'
-}
-
-# start_pointer: the virtual pointer, spanning the output layout.
+# The pointer is the seat's own cursor, moved and pressed with sway's
+# "seat seat0 cursor" commands, which send the motion and the buttons to the
+# surface under it. The seat offers clients a pointer only while it has a
+# pointer device, which start_pointer adds.
 start_pointer() {
-    local width height
-    read -r width height < <(layout_size)
-    coproc POINTER { "$TINTORA_VIRTUAL_POINTER" "$width" "$height" 2>&1; }
+    coproc POINTER_DEVICE { "$TINTORA_POINTER_DEVICE" 2>&1; }
     local answer=""
-    read -r -t 10 answer <&"${POINTER[0]}" || true
-    [[ "$answer" == ready ]] || fail "the virtual pointer did not start: $answer"
+    read -r -t 10 answer <&"${POINTER_DEVICE[0]}" || true
+    [[ "$answer" == ready ]] || fail "the pointer device did not come: $answer"
 }
 
-# pointer COMMAND...: one command to the virtual pointer (move X Y, click [B]).
+# pointer move X Y | pointer click [BUTTON]: one pointer action at a layout
+# place (logical pixels); BUTTON 1 left (default), 2 middle, 3 right.
 pointer() {
-    local answer=""
-    echo "$*" >&"${POINTER[1]}"
-    read -r -t 10 answer <&"${POINTER[0]}" || true
-    [[ "$answer" == ok ]] || fail "the virtual pointer did not do '$*': $answer"
+    case "$1" in
+    move) swaymsg -q "seat seat0 cursor set $2 $3" || fail "sway did not move the pointer" ;;
+    click)
+        swaymsg -q "seat seat0 cursor press button${2:-1}" || fail "sway did not press"
+        swaymsg -q "seat seat0 cursor release button${2:-1}" || fail "sway did not release"
+        ;;
+    *) fail "unknown pointer action: $*" ;;
+    esac
 }
 
 # move_to X Y: the pointer to a layout place, then a moment for the app.
@@ -108,6 +108,7 @@ expect_colour() {
 start_wayland_app() {
     QT_QPA_PLATFORM=wayland QT_MESSAGE_PATTERN='qt-%{type}: %{message}' \
         QT_SCALE_FACTOR="${TINTORA_APP_SCALE:-1}" "$TINTORA_BIN" >"$HOME/app.log" 2>&1 &
+    # shellcheck disable=SC2034 # the test's end (sway_test.sh) stops the app
     APP_PID=$!
     window_place Tintora >/dev/null
 }

@@ -114,6 +114,7 @@ start_patches() {
         mkfifo "$fifo"
         "$TINTORA_PAINT" window "$@" >"$fifo" 2>/dev/null &
         PATCH_PID=$!
+        # shellcheck disable=SC2034 # PATCH_X and PATCH_Y are for the tests
         if read -r -t 10 _ PATCH_X PATCH_Y <"$fifo"; then
             rm -f "$fifo"
             sleep 0.2

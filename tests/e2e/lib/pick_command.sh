@@ -18,6 +18,7 @@ start_pick() {
 }
 
 # wait_pick_end [SECONDS]: waits for the pick to end; $PICK_STATUS is its exit status.
+# shellcheck disable=SC2120 # the tests that call it take the default
 wait_pick_end() {
     local tenths=$((${1:-10} * 10))
     for _ in $(seq "$tenths"); do
@@ -27,6 +28,7 @@ wait_pick_end() {
     [[ -s $PICK_STATUS_FILE ]] || fail "the pick did not end: $(cat "$PICK_ERR")"
     wait "$PICK_PID" 2>/dev/null || true
     check_app_log "$PICK_ERR" || fail "the pick reported a Qt warning"
+    # shellcheck disable=SC2034 # for the tests
     PICK_STATUS=$(cat "$PICK_STATUS_FILE")
     rm -f "$PICK_STATUS_FILE"
 }
@@ -72,8 +74,10 @@ pick_and_copy() {
     xdotool click 1
     for _ in $(seq 300); do [[ -s $copied ]] && break; sleep 0.02; done
     [[ -s $copied ]] || fail "\$(tintora --pick --copy $*) did not return"
+    # shellcheck disable=SC2034 # COPY_RETURN_MS and COPIED are for the tests
     COPY_RETURN_MS=$((($(date +%s%N) - clicked) / 1000000))
     wait "$shell_pid"
+    # shellcheck disable=SC2034
     COPIED=$(cat "$copied")
     rm -f "$copied"
 }

@@ -11,6 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../support/private_bus.sh"
 PORTAL_PID=""
 start_portal() {
     [[ -n "$PORTAL_PID" ]] && { kill "$PORTAL_PID"; wait "$PORTAL_PID" 2>/dev/null || true; }
+    # shellcheck disable=SC2154 # $work is the test's own folder
     : >"$work/portal.out"
     "$TINTORA_STAND_IN_PORTAL" --log "$work/portal.log" "$@" >"$work/portal.out" &
     PORTAL_PID=$!
