@@ -5,6 +5,7 @@
 #include "picker/eyedropper_keys.h"
 #include "picker/form2.h"
 #include "picker/live_pick.h"
+#include "picker/loupe_zoom.h"
 #include "platform/api/beep.h"
 #include "platform/api/pointer_locator.h"
 #include "platform/api/screen_grabber.h"
@@ -63,6 +64,12 @@ public:
     // set off; the responsiveness benchmarks compare the two).
     void setLoupeOn(bool on) { loupeOn_ = on; }
 
+    // The loupe's zoom step (see loupe_zoom.h), the same on every overlay;
+    // the wheel over an overlay and the + and - keys change it. It holds
+    // while the program runs.
+    int loupeZoom() const { return loupeZoom_; }
+    void zoomLoupe(int steps);
+
 private:
     struct DeleteLater {
         void operator()(Form2* form) const;
@@ -97,6 +104,7 @@ private:
     Form2* hovered_ = nullptr;
     QPoint hoveredPixel_;
     bool loupeOn_ = true;
+    int loupeZoom_ = kDefaultLoupeZoom;
     EyedropperKeys keys_;
 };
 
