@@ -1,6 +1,8 @@
 #include "picker/loupe_painter.h"
 #include "picker/loupe_placement.h"
 #include "picker/loupe_zoom.h"
+#include "platform/widgets/readable_colours.h"
+#include "support/theme_palettes.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,39 @@ TEST(LoupePainter, TheBoxHugsItsCellsAndStaysWithinBoundsAtEveryZoom) {
         EXPECT_LT(kLoupeZooms[zoom].span, kLoupeZooms[zoom - 1].span);
         EXPECT_EQ(kLoupeZooms[zoom].span % 2, 1);
     }
+}
+
+// The loupe's text reads at 4.5 : 1 or better against the box under every
+// theme the desktop may give the program: the pixel of each line that stands
+// out most from the box's background.
+TEST(LoupePainter, ItsTextReadsUnderEveryTheme) {
+    const QImage copy = patternedCopy(64, 48);
+    const QPalette before = QApplication::palette();
+    for (const testing::ThemePalette& theme : testing::themePalettes()) {
+        QApplication::setPalette(theme.palette);
+        for (const double ratio : {1.0, 2.0}) {
+            const LoupeMetrics metrics = LoupeMetrics::at(ratio, QApplication::font(), 0);
+            QImage target(metrics.size, QImage::Format_RGB32);
+            {
+                QPainter painter(&target);
+                PaintLoupe(painter, metrics, QPoint(0, 0), copy, QPoint(20, 20), QPoint(20, 20));
+            }
+            const QColor box(
+                target.pixel(metrics.padding, metrics.size.height() - metrics.padding));
+            // The code beside the swatch: the right part of its line.
+            const QRect codeSide =
+                metrics.colourLine.adjusted(metrics.colourLine.width() / 2, 0, 0, 0);
+            for (const QRect& line : {codeSide, metrics.positionLine, metrics.hintArea}) {
+                double best = 1;
+                for (int y = line.top(); y <= line.bottom(); ++y)
+                    for (int x = line.left(); x <= line.right(); ++x)
+                        best = std::max(best,
+                                        platform::contrastRatio(QColor(target.pixel(x, y)), box));
+                EXPECT_GE(best, 4.5) << theme.name << " ratio " << ratio;
+            }
+        }
+    }
+    QApplication::setPalette(before);
 }
 
 } // namespace
