@@ -95,7 +95,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption pick(QStringLiteral("pick"));
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
     const QCommandLineOption copy(QStringLiteral("copy"));
-    parser.addOptions({help, version, messenger, pick, format, copy});
+    const QCommandLineOption notify(QStringLiteral("notify"));
+    parser.addOptions({help, version, messenger, pick, format, copy, notify});
     parser.addOption(hiddenOption(kServeClipboardOption, true));
     for (const char* name : kQtOptionsWithValue)
         parser.addOption(hiddenOption(name, true));
@@ -133,6 +134,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     options.messenger = parser.isSet(messenger);
     options.pick = parser.isSet(pick);
     options.copy = parser.isSet(copy);
+    options.notify = parser.isSet(notify);
     options.platform = parser.value(QStringLiteral("platform")).toStdString();
     options.display = parser.value(QStringLiteral("display")).toStdString();
     if (parser.isSet(QString::fromLatin1(kServeClipboardOption)))
@@ -158,6 +160,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return reject("--format needs --pick.");
     if (!options.pick && options.copy)
         return reject("--copy needs --pick.");
+    if (!options.pick && options.notify)
+        return reject("--notify needs --pick.");
     if (options.pick && options.messenger)
         return reject("--pick and --messenger cannot be used together.");
     return result;
@@ -165,7 +169,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string usageText() {
     return "Usage: tintora [--messenger] [Qt options]\n"
-           "       tintora --pick [--format FORMAT] [--copy] [Qt options]\n"
+           "       tintora --pick [--format FORMAT] [--copy] [--notify] [Qt options]\n"
            "       tintora --help | --version\n"
            "Compose, pick and convert colours.\n"
            "\n"
@@ -177,6 +181,8 @@ std::string usageText() {
            formatHelp() +
            "  --copy           With --pick, also put the colour on the clipboard, where\n"
            "                   it stays after tintora has ended.\n"
+           "  --notify         With --pick, also show a desktop notification of the colour\n"
+           "                   (where the desktop has a notification service).\n"
            "  -h, --help       Print this help and exit.\n"
            "  -v, --version    Print the version and exit.\n"
            "\n"

@@ -95,12 +95,15 @@ TEST(ParseCommandLine, ReadsAPickWithItsFormatAndCopy) {
     EXPECT_TRUE(plain.pick);
     EXPECT_EQ(plain.format, ColourFormat::Html);
     EXPECT_FALSE(plain.copy);
+    EXPECT_FALSE(plain.notify);
 
-    const CommandLine full = parseCommandLine({"tintora", "--copy", "--format", "long-hex",
-                                               "--pick", "-platform", "xcb", "-display", ":7"});
+    const CommandLine full =
+        parseCommandLine({"tintora", "--copy", "--format", "long-hex", "--pick", "-platform", "xcb",
+                          "-display", ":7", "--notify"});
     EXPECT_EQ(full.action, CommandLineAction::Run);
     EXPECT_TRUE(full.options.pick);
     EXPECT_TRUE(full.options.copy);
+    EXPECT_TRUE(full.options.notify);
     EXPECT_EQ(full.options.format, ColourFormat::LongHex);
     // The display a pick checks before Qt starts.
     EXPECT_EQ(full.options.platform, "xcb");
@@ -111,6 +114,7 @@ TEST(ParseCommandLine, RefusesPickOptionsThatDoNotFit) {
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"--format", "hex"}, "--format needs --pick"},
         {{"--copy"}, "--copy needs --pick"},
+        {{"--notify"}, "--notify needs --pick"},
         {{"--pick", "--format", "HTML"}, "Unknown format 'HTML'"},
         {{"--pick", "--format"}, "format"},
         {{"--pick", "--messenger"}, "cannot be used together"},
