@@ -12,17 +12,31 @@ namespace tintora::app {
 
 namespace {
 
-// The options that QGuiApplication, QApplication and the xcb platform read
-// from argv on Linux (with one dash or two): the parser must not reject them,
-// and must take the value of those that have one, so that it is not seen as a
-// stray argument.
+// The options that Qt 6's QGuiApplication, QApplication and xcb platform read
+// from argv on Linux (with one dash or two), as the manual page lists them:
+// the parser must not reject them, and must take the value of those that have
+// one, so that it is not seen as a stray argument. ("-geometry", "-title" and
+// "-icon" are the X11 names of the "-qwindow..." ones; "-display", "-name",
+// "-visual", "-nograb" and "-dograb" belong to xcb.)
 const char* const kQtOptionsWithValue[] = {
-    "platform",        "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
-    "display",         "geometry",           "name",          "style",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "style",
     "stylesheet",
+    "display",
+    "name",
+    "visual",
 };
-const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 // Qt reads "-style=fusion" and "-stylesheet=file", but takes every other value
 // only from the next argument: "-platform=offscreen" would be ignored by Qt.
 const char* const kQtOptionsWithJoinedValue[] = {"style", "stylesheet"};
@@ -190,7 +204,8 @@ std::string usageText() {
            "line, 3 nothing could be picked (the reason is on standard error).\n"
            "\n"
            "Qt's standard options, such as -platform, -display and -style, are passed on\n"
-           "to Qt. The messenger settings are read from $WINEPREFIX (default ~/.wine).\n";
+           "to Qt (tintora(1) lists them). The messenger settings are read from\n"
+           "$WINEPREFIX (default ~/.wine).\n";
 }
 
 std::string versionText() {
@@ -209,7 +224,8 @@ std::optional<int> answerCommandLine(const CommandLine& commandLine, std::ostrea
         out << versionText() << std::flush;
         return 0;
     case CommandLineAction::Reject:
-        err << "tintora: " << commandLine.error << '\n' << usageText() << std::flush;
+        // One line, as a shell user expects: the fault and where to read on.
+        err << "tintora: " << commandLine.error << " Try 'tintora --help'.\n" << std::flush;
         return kExitUsage;
     }
     return std::nullopt;

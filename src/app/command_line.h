@@ -29,7 +29,7 @@ enum class CommandLineAction {
     Run,         // go on and start the windows
     ShowHelp,    // print the usage on standard output, exit 0
     ShowVersion, // print the version on standard output, exit 0
-    Reject,      // print the error and the usage on standard error, exit 2
+    Reject,      // print the error on standard error, one line, exit 2
 };
 
 struct CommandLine {
