@@ -191,7 +191,8 @@ std::string usageText() {
            "  --messenger      Open the messenger colours window (Chromaset) alone.\n"
            "  --pick           Pick one colour from the screen and print it, without the\n"
            "                   main window: click a pixel (or press Return) to pick it,\n"
-           "                   the arrows move the pointer, Esc cancels.\n" +
+           "                   the arrows move the pointer, the wheel or + and - zoom\n"
+           "                   the loupe, Esc cancels.\n" +
            formatHelp() +
            "  --copy           With --pick, also put the colour on the clipboard, where\n"
            "                   it stays after tintora has ended.\n"
