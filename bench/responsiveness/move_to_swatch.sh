@@ -8,7 +8,8 @@
 # hidden (the benchmarks' build of the main window without it), on
 # 1920 x 1080 and on 3840 x 2160 at QT_SCALE_FACTOR=2, each in a private Xvfb
 # session with openbox. Prints medians, 95th percentiles and their ratios to
-# the loupe hidden.
+# the loupe hidden; the loupe is hidden once more at the end, so that the
+# ratio of the two hidden runs shows how much the machine's load moves them.
 #
 #   bench/responsiveness/move_to_swatch.sh [moves]      (default 300)
 set -euo pipefail
@@ -42,10 +43,12 @@ device() { awk -v t="$1" -v s="$scale" 'BEGIN { printf "%d\n", t * s / 15 }'; }
 "$sweep" paint
 # The loupe's zoom steps, from the smallest; the eyedropper starts at the third.
 steps=6
-for loupe in hidden $(seq 0 $((steps - 1))); do
+for loupe in hidden $(seq 0 $((steps - 1))) again; do
     home=$(mktemp -d "$work/home.XXXX")
-    program=$top/build/src/app/tintora
-    [[ $loupe == hidden ]] && program=$top/build/bench/tintora_without_loupe
+    program=$top/build/src/app/tintora hide=""
+    if [[ $loupe == hidden || $loupe == again ]]; then
+        program=$top/build/bench/tintora_without_loupe hide=1
+    fi
     HOME=$home XDG_CONFIG_HOME=$home/.config "$program" >/dev/null 2>&1 &
     app=$!
     main=$(main_window) || { echo "move to swatch: no main window" >&2; exit 1; }
@@ -56,7 +59,7 @@ for loupe in hidden $(seq 0 $((steps - 1))); do
     # where the loupe has room at the lower right; the swatch's centre is read.
     xdotool mousemove $((x + $(device $((1560 + 607))))) $((y + $(device $((1920 + 187))))) click 1
     sleep 0.5
-    if [[ $loupe != hidden ]]; then
+    if [[ $hide != 1 ]]; then
         # Down to the smallest step, then up to this one, over the overlay.
         xdotool mousemove $((x + w + 101)) $((y + 51)) click --repeat "$steps" --delay 20 5
         ((loupe == 0)) || xdotool click --repeat "$loupe" --delay 20 4
@@ -69,7 +72,7 @@ for loupe in hidden $(seq 0 $((steps - 1))); do
     wait "$app" 2>/dev/null || true
     rm -rf "$home"
 done
-awk '{ median[$1] = $2; p95[$1] = $3; if ($1 != "hidden") order[++n] = $1 }
+awk '{ median[$1] = $2; p95[$1] = $3; if ($1 != "hidden" && $1 != "again") order[++n] = $1 }
 END {
     printf "  loupe hidden: median %.2f ms, 95th percentile %.2f ms\n", median["hidden"], p95["hidden"]
     for (i = 1; i <= n; ++i) {
@@ -77,4 +80,6 @@ END {
         printf "  loupe at zoom step %d: median %.2f ms, 95th percentile %.2f ms; / hidden: %.2fx, %.2fx\n",
             step, median[step], p95[step], median[step] / median["hidden"], p95[step] / p95["hidden"]
     }
+    printf "  loupe hidden again: median %.2f ms, 95th percentile %.2f ms; / hidden: %.2fx, %.2fx\n",
+        median["again"], p95["again"], median["again"] / median["hidden"], p95["again"] / p95["hidden"]
 }' "$work/latency"
