@@ -6,10 +6,10 @@
 
 namespace tintora::platform {
 
-// The "image-data" hint of a notification, as the freedesktop notification
-// specification lays it out: (iiibiiay), width, height, bytes a row, whether
-// there is alpha, bits a sample, samples a pixel, and the pixels, rows top
-// first, each sample a byte.
+// The "image-data" hint of a notification, laid out as freedesktop
+// notification services read it: (iiibiiay), width, height, bytes a row,
+// whether there is alpha, bits a sample, samples a pixel, and the pixels,
+// rows top first, each sample a byte.
 struct NotificationImage {
     int width = 0;
     int height = 0;
