@@ -2,20 +2,23 @@
 # Takes the README's screenshots from the real app in a private X session:
 # the main window's two layouts, the eyedropper over the screen, and the
 # messenger window on a sample Wine prefix, and both windows again under a
-# dark theme (qt6ct's "darker" scheme with Fusion, as a user sets it). Needs
-# ImageMagick's `import` and qt6ct.
+# dark theme (qt6ct's "darker" scheme with Fusion, as a user sets it); and the
+# loupe at its smallest and largest zoom, unscaled and at a scale factor of 2
+# (in a second session). Installs what scripts/packages/screenshots.txt lists.
 # Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 app="${1:-$top/build}/src/app/tintora"
 [[ -x "$app" ]] || { echo "build the app first (scripts/build.sh)" >&2; exit 1; }
-command -v import >/dev/null || { echo "needs ImageMagick's import" >&2; exit 1; }
 dark_scheme=/usr/share/qt6ct/colors/darker.conf
-[[ -f "$dark_scheme" ]] || { echo "needs qt6ct's colour schemes" >&2; exit 1; }
 
 if [[ -z "${TINTORA_IN_SESSION:-}" ]]; then
-    TINTORA_IN_SESSION=1 TINTORA_SCREEN=1024x600x24 exec "$top/scripts/xsession.sh" "$0" "$@"
+    "$top/scripts/install-deps.sh" screenshots
+    TINTORA_IN_SESSION=1 TINTORA_SCREEN=1024x600x24 "$top/scripts/xsession.sh" "$0" "$@"
+    TINTORA_IN_SESSION=scaled TINTORA_SCREEN=2048x1200x24 QT_SCALE_FACTOR=2 \
+        exec "$top/scripts/xsession.sh" "$0" "$@"
 fi
+scale=${QT_SCALE_FACTOR:-1}
 
 out="$top/docs/screenshots"
 work=$(mktemp -d)
@@ -43,7 +46,7 @@ shoot_messenger() {
     pids+=($!)
     messenger=$(find_window Chromaset)
     sleep 0.3
-    xdotool mousemove --window "$messenger" 40 $((24 + 2 + 13 + 6)) click 1 # Bob Smith
+    xdotool mousemove --window "$messenger" $((40 * scale)) $(((24 + 2 + 13 + 6) * scale)) click 1 # Bob Smith
     sleep 0.3
     import -window "$messenger" -frame "$out/$1"
 }
@@ -53,11 +56,41 @@ start_main_window() {
     window=$(find_window Tintora)
     sleep 0.5
 }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+# click X Y: clicks a place of the main window given in logical pixels.
+click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1; sleep 0.2; }
 code() { click 40 212; xdotool key ctrl+a; xdotool type --delay 20 "$1"; xdotool key Tab; }
+
+# shoot_loupes SUFFIX: the loupe over the messenger window's preview, zoomed
+# out to the smallest step with the wheel and in to the largest with "+",
+# each cut out of the screen with the pointer's corner.
+shoot_loupes() {
+    # The edge of a letter; openbox's frame (1 pixel left, 20 above) is not scaled.
+    local x=$((scale * (160 - 1) + 1)) y=$((scale * (121 - 20) + 20))
+    click 124 136 # &Eyedropper
+    xdotool mousemove "$x" "$y"
+    sleep 0.3
+    xdotool click --repeat 8 --delay 30 5
+    sleep 0.5
+    import -window root -crop "$((190 * scale))x$((250 * scale))+$((x - 10 * scale))+$((y - 10 * scale))" \
+        +repage "$out/loupe-smallest$1.png"
+    xdotool key --delay 30 plus plus plus plus plus plus plus plus
+    sleep 0.5
+    import -window root -crop "$((190 * scale))x$((250 * scale))+$((x - 10 * scale))+$((y - 10 * scale))" \
+        +repage "$out/loupe-largest$1.png"
+    xdotool key Escape
+}
 
 shoot_messenger messenger.png
 start_main_window
+if [[ "$TINTORA_IN_SESSION" == scaled ]]; then
+    shoot_loupes -scale2
+    kill "${pids[@]}"
+    wait "${pids[@]}" 2>/dev/null || true
+    pids=()
+    echo "wrote the loupe's screenshots at scale 2 into $out"
+    exit 0
+fi
+shoot_loupes ""
 # A sample text in blue on a light colour, the colour itself blue.
 code '#3A7BD5'
 click 316 192 # Set Fgd

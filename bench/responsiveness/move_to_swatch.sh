@@ -3,10 +3,13 @@
 # user starts it, its eyedropper clicked, then single XTest pointer moves over
 # the overlay, alternating between two pixels of different colours, each timed
 # until the main window's swatch shows the new colour on the screen (read back
-# from the X server). Run with the loupe shown and, for comparison, hidden
-# (the benchmarks' build of the main window without it), on 1920 x 1080
-# and on 3840 x 2160 at QT_SCALE_FACTOR=2, each in a private Xvfb session with
-# openbox. Prints medians, 95th percentiles and their ratios.
+# from the X server). Run with the loupe shown at each of its zoom steps (set
+# with the wheel over the overlay before the moves) and, for comparison,
+# hidden (the benchmarks' build of the main window without it), on
+# 1920 x 1080 and on 3840 x 2160 at QT_SCALE_FACTOR=2, each in a private Xvfb
+# session with openbox. Prints medians, 95th percentiles and their ratios to
+# the loupe hidden; the loupe is hidden once more at the end, so that the
+# ratio of the two hidden runs shows how much the machine's load moves them.
 #
 #   bench/responsiveness/move_to_swatch.sh [moves]      (default 300)
 set -euo pipefail
@@ -38,10 +41,14 @@ source "$here/lib.sh"
 device() { awk -v t="$1" -v s="$scale" 'BEGIN { printf "%d\n", t * s / 15 }'; }
 
 "$sweep" paint
-for loupe in shown hidden; do
+# The loupe's zoom steps, from the smallest; the eyedropper starts at the third.
+steps=6
+for loupe in hidden $(seq 0 $((steps - 1))) again; do
     home=$(mktemp -d "$work/home.XXXX")
-    program=$top/build/src/app/tintora
-    [[ $loupe == hidden ]] && program=$top/build/bench/tintora_without_loupe
+    program=$top/build/src/app/tintora hide=""
+    if [[ $loupe == hidden || $loupe == again ]]; then
+        program=$top/build/bench/tintora_without_loupe hide=1
+    fi
     HOME=$home XDG_CONFIG_HOME=$home/.config "$program" >/dev/null 2>&1 &
     app=$!
     main=$(main_window) || { echo "move to swatch: no main window" >&2; exit 1; }
@@ -52,6 +59,12 @@ for loupe in shown hidden; do
     # where the loupe has room at the lower right; the swatch's centre is read.
     xdotool mousemove $((x + $(device $((1560 + 607))))) $((y + $(device $((1920 + 187))))) click 1
     sleep 0.5
+    if [[ $hide != 1 ]]; then
+        # Down to the smallest step, then up to this one, over the overlay.
+        xdotool mousemove $((x + w + 101)) $((y + 51)) click --repeat "$steps" --delay 20 5
+        ((loupe == 0)) || xdotool click --repeat "$loupe" --delay 20 4
+        sleep 0.3
+    fi
     "$sweep" latency "$moves" $((x + w + 101)) $((y + 51)) \
         $((x + $(device $((120 + 1327))))) $((y + $(device $((120 + 847))))) |
         sed "s/^/$loupe /" >>"$work/latency"
@@ -59,11 +72,14 @@ for loupe in shown hidden; do
     wait "$app" 2>/dev/null || true
     rm -rf "$home"
 done
-awk '{ median[$1] = $2; p95[$1] = $3 }
+awk '{ median[$1] = $2; p95[$1] = $3; if ($1 != "hidden" && $1 != "again") order[++n] = $1 }
 END {
-    printf "  loupe shown:  median %.2f ms, 95th percentile %.2f ms (targets at most 1 ms and 4 ms)\n",
-        median["shown"], p95["shown"]
     printf "  loupe hidden: median %.2f ms, 95th percentile %.2f ms\n", median["hidden"], p95["hidden"]
-    printf "  shown / hidden: median %.2fx, 95th percentile %.2fx\n",
-        median["shown"] / median["hidden"], p95["shown"] / p95["hidden"]
+    for (i = 1; i <= n; ++i) {
+        step = order[i]
+        printf "  loupe at zoom step %d: median %.2f ms, 95th percentile %.2f ms; / hidden: %.2fx, %.2fx\n",
+            step, median[step], p95[step], median[step] / median["hidden"], p95[step] / p95["hidden"]
+    }
+    printf "  loupe hidden again: median %.2f ms, 95th percentile %.2f ms; / hidden: %.2fx, %.2fx\n",
+        median["again"], p95["again"], median["again"] / median["hidden"], p95["again"] / p95["hidden"]
 }' "$work/latency"

@@ -12,17 +12,31 @@ namespace tintora::app {
 
 namespace {
 
-// The options that QGuiApplication, QApplication and the xcb platform read
-// from argv on Linux (with one dash or two): the parser must not reject them,
-// and must take the value of those that have one, so that it is not seen as a
-// stray argument.
+// The options that Qt 6's QGuiApplication, QApplication and xcb platform read
+// from argv on Linux (with one dash or two), as the manual page lists them:
+// the parser must not reject them, and must take the value of those that have
+// one, so that it is not seen as a stray argument. ("-geometry", "-title" and
+// "-icon" are the X11 names of the "-qwindow..." ones; "-display", "-name",
+// "-visual", "-nograb" and "-dograb" belong to xcb.)
 const char* const kQtOptionsWithValue[] = {
-    "platform",        "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
-    "display",         "geometry",           "name",          "style",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "style",
     "stylesheet",
+    "display",
+    "name",
+    "visual",
 };
-const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 // Qt reads "-style=fusion" and "-stylesheet=file", but takes every other value
 // only from the next argument: "-platform=offscreen" would be ignored by Qt.
 const char* const kQtOptionsWithJoinedValue[] = {"style", "stylesheet"};
@@ -95,7 +109,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption pick(QStringLiteral("pick"));
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
     const QCommandLineOption copy(QStringLiteral("copy"));
-    parser.addOptions({help, version, messenger, pick, format, copy});
+    const QCommandLineOption notify(QStringLiteral("notify"));
+    parser.addOptions({help, version, messenger, pick, format, copy, notify});
     parser.addOption(hiddenOption(kServeClipboardOption, true));
     for (const char* name : kQtOptionsWithValue)
         parser.addOption(hiddenOption(name, true));
@@ -133,6 +148,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     options.messenger = parser.isSet(messenger);
     options.pick = parser.isSet(pick);
     options.copy = parser.isSet(copy);
+    options.notify = parser.isSet(notify);
     options.platform = parser.value(QStringLiteral("platform")).toStdString();
     options.display = parser.value(QStringLiteral("display")).toStdString();
     if (parser.isSet(QString::fromLatin1(kServeClipboardOption)))
@@ -158,6 +174,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return reject("--format needs --pick.");
     if (!options.pick && options.copy)
         return reject("--copy needs --pick.");
+    if (!options.pick && options.notify)
+        return reject("--notify needs --pick.");
     if (options.pick && options.messenger)
         return reject("--pick and --messenger cannot be used together.");
     return result;
@@ -165,7 +183,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string usageText() {
     return "Usage: tintora [--messenger] [Qt options]\n"
-           "       tintora --pick [--format FORMAT] [--copy] [Qt options]\n"
+           "       tintora --pick [--format FORMAT] [--copy] [--notify] [Qt options]\n"
            "       tintora --help | --version\n"
            "Compose, pick and convert colours.\n"
            "\n"
@@ -173,10 +191,13 @@ std::string usageText() {
            "  --messenger      Open the messenger colours window (Chromaset) alone.\n"
            "  --pick           Pick one colour from the screen and print it, without the\n"
            "                   main window: click a pixel (or press Return) to pick it,\n"
-           "                   the arrows move the pointer, Esc cancels.\n" +
+           "                   the arrows move the pointer, the wheel or + and - zoom\n"
+           "                   the loupe, Esc cancels.\n" +
            formatHelp() +
            "  --copy           With --pick, also put the colour on the clipboard, where\n"
            "                   it stays after tintora has ended.\n"
+           "  --notify         With --pick, also show a desktop notification of the colour\n"
+           "                   (where the desktop has a notification service).\n"
            "  -h, --help       Print this help and exit.\n"
            "  -v, --version    Print the version and exit.\n"
            "\n"
@@ -184,7 +205,8 @@ std::string usageText() {
            "line, 3 nothing could be picked (the reason is on standard error).\n"
            "\n"
            "Qt's standard options, such as -platform, -display and -style, are passed on\n"
-           "to Qt. The messenger settings are read from $WINEPREFIX (default ~/.wine).\n";
+           "to Qt (tintora(1) lists them). The messenger settings are read from\n"
+           "$WINEPREFIX (default ~/.wine).\n";
 }
 
 std::string versionText() {
@@ -203,7 +225,8 @@ std::optional<int> answerCommandLine(const CommandLine& commandLine, std::ostrea
         out << versionText() << std::flush;
         return 0;
     case CommandLineAction::Reject:
-        err << "tintora: " << commandLine.error << '\n' << usageText() << std::flush;
+        // One line, as a shell user expects: the fault and where to read on.
+        err << "tintora: " << commandLine.error << " Try 'tintora --help'.\n" << std::flush;
         return kExitUsage;
     }
     return std::nullopt;

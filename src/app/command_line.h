@@ -15,6 +15,7 @@ struct Options {
     bool pick = false;                        // --pick: one pick with the overlay alone, printed
     ColourFormat format = ColourFormat::Html; // --format: how the pick is printed
     bool copy = false;                        // --copy: the pick also on the clipboard
+    bool notify = false;                      // --notify: a desktop notification of the pick
     // The detached holder that --copy leaves behind: serves this text on the
     // clipboard until another program takes it. Not for users.
     std::optional<std::string> serveClipboard;
@@ -28,7 +29,7 @@ enum class CommandLineAction {
     Run,         // go on and start the windows
     ShowHelp,    // print the usage on standard output, exit 0
     ShowVersion, // print the version on standard output, exit 0
-    Reject,      // print the error and the usage on standard error, exit 2
+    Reject,      // print the error on standard error, one line, exit 2
 };
 
 struct CommandLine {

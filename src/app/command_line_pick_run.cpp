@@ -1,5 +1,6 @@
 #include "app/command_line_pick_run_p.h"
 
+#include "app/pick_notice.h"
 #include "colour/colour_format.h"
 #include "picker/command_line_pick.h"
 #include "picker/wayland_eyedropper.h"
@@ -72,14 +73,16 @@ int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& 
         out << text << '\n' << std::flush;
         status = kExitPicked;
         if (!options.copy) {
+            notifyPick(options, text, colour, false);
             QCoreApplication::exit();
             return;
         }
         clipboard.keep(QString::fromStdString(text), clipboardManagerRuns(session),
-                       [&messages](bool kept) {
+                       [&messages, &options, text, colour](bool kept) {
                            if (!kept)
                                messages.show({"the colour could not be kept on the clipboard",
                                               platform::MessageIcon::None, std::nullopt});
+                           notifyPick(options, text, colour, kept);
                            QCoreApplication::exit();
                        });
     });

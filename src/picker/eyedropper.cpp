@@ -20,8 +20,9 @@ Eyedropper::Eyedropper(platform::ScreenGrabber& grabber, platform::PointerLocato
     : grabber_(grabber), pointerLocator_(pointerLocator), beep_(beep), target_(target),
       showMainWindow_(std::move(showMainWindow)),
       keys_({[this](int dx, int dy) { moveKeyPressed(dx, dy); }, [this] { pickKeyPressed(); },
-             [this] {
-                 closeOverlay();
+             [this] { closeOverlay(); },
+             [this](int steps) {
+                 zoomLoupe(steps);
              }}) {}
 
 Eyedropper::~Eyedropper() {
@@ -46,7 +47,9 @@ std::unique_ptr<Form2, Eyedropper::DeleteLater> Eyedropper::makeOverlay() {
         });
     box.setLeaveHandler([this, overlay] { Picture1_MouseLeave(*overlay); });
     box.setWindowsInFront(&Eyedropper::windowsInFront);
+    box.setWheelHandler([this](int notches) { zoomLoupe(notches); });
     box.setLoupeOn(loupeOn_);
+    box.setLoupeZoom(loupeZoom_);
     return form;
 }
 
@@ -181,6 +184,14 @@ void Eyedropper::moveKeyPressed(int dx, int dy) {
                std::clamp(hoveredPixel_.y() + dy, 0, std::max(0, picture.height() - 1)));
     LivePick(target_, picture.pixelLong(hoveredPixel_.x(), hoveredPixel_.y()));
     box.showLoupe(hoveredPixel_);
+}
+
+void Eyedropper::zoomLoupe(int steps) {
+    loupeZoom_ = ZoomedStep(loupeZoom_, steps);
+    if (overlay_)
+        overlay_->Picture1().setLoupeZoom(loupeZoom_);
+    for (auto& other : otherOverlays_)
+        other->Picture1().setLoupeZoom(loupeZoom_);
 }
 
 void Eyedropper::pickKeyPressed() {

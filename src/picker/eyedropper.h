@@ -6,6 +6,7 @@
 
 #include "main_window/overlay_link.h"
 #include "picker/eyedropper_keys.h"
+#include "picker/loupe_zoom.h"
 #include "platform/api/beep.h"
 #include "platform/api/pointer_locator.h"
 #include "platform/api/screen_grabber.h"
@@ -64,6 +65,12 @@ public:
     // set off; the responsiveness benchmarks compare the two).
     void setLoupeOn(bool on) { loupeOn_ = on; }
 
+    // The loupe's zoom step (see loupe_zoom.h), the same on every overlay;
+    // the wheel over an overlay and the + and - keys change it. It holds
+    // while the program runs.
+    int loupeZoom() const { return loupeZoom_; }
+    void zoomLoupe(int steps);
+
 private:
     struct DeleteLater {
         void operator()(Form2* form) const;
@@ -98,6 +105,7 @@ private:
     Form2* hovered_ = nullptr;
     QPoint hoveredPixel_;
     bool loupeOn_ = true;
+    int loupeZoom_ = kDefaultLoupeZoom;
     EyedropperKeys keys_;
 };
 

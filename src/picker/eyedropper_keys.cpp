@@ -1,9 +1,29 @@
 #include "picker/eyedropper_keys.h"
 
-#include <QCoreApplication>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace tintora::picker {
+
+namespace {
+// Whether the focused control takes typed text, a sign among it.
+bool textBoxHasTheFocus() {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr)
+        return false;
+    if (const auto* edit = qobject_cast<const QTextEdit*>(focused))
+        return !edit->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(focused))
+        return !plain->isReadOnly();
+    if (const auto* line = qobject_cast<const QLineEdit*>(focused))
+        return !line->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(focused) != nullptr;
+}
+} // namespace
 
 EyedropperKeys::EyedropperKeys(Handlers handlers) : handlers_(std::move(handlers)) {}
 
@@ -44,6 +64,13 @@ EyedropperKeys::Meaning EyedropperKeys::meaningOf(const QKeyEvent& key) {
         return plain ? Meaning{Action::Pick} : Meaning{};
     case Qt::Key_Escape:
         return plain ? Meaning{Action::Cancel} : Meaning{};
+    // "+" is a shifted key on many layouts, and "=" its unshifted one.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+        if ((!plain && !shifted) || textBoxHasTheFocus())
+            return {};
+        return {Action::Zoom, key.key() == Qt::Key_Minus ? -1 : 1, 0};
     default:
         return {};
     }
@@ -76,6 +103,10 @@ bool EyedropperKeys::eventFilter(QObject* watched, QEvent* event) {
     case Action::Cancel:
         if (handlers_.cancel)
             handlers_.cancel();
+        break;
+    case Action::Zoom:
+        if (handlers_.zoom)
+            handlers_.zoom(meaning.dx);
         break;
     case Action::None:
         break;

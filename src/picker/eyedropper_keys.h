@@ -11,15 +11,17 @@ namespace tintora::picker {
 // The keys of the eyedropper while its overlay is up, taken before any
 // control of the program sees them, whichever has the keyboard focus: the
 // arrows (one device pixel, with Shift ten), Return or Enter (the final pick)
-// and Esc (closing without a pick). Every other key, and these keys with
-// other modifiers, go where they would go without the overlay. It listens
-// only while it is on.
+// and Esc (closing without a pick); and + and - (the keypad's too), which zoom
+// the loupe in and out, unless a text box has the focus, where they are
+// typed. Every other key, and these keys with other modifiers, go where they
+// would go without the overlay. It listens only while it is on.
 class EyedropperKeys final : public QObject {
 public:
     struct Handlers {
         std::function<void(int dx, int dy)> move;
         std::function<void()> pick;
         std::function<void()> cancel;
+        std::function<void(int steps)> zoom;
     };
 
     explicit EyedropperKeys(Handlers handlers);
@@ -39,7 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Action { None, Move, Pick, Cancel };
+    enum class Action { None, Move, Pick, Cancel, Zoom };
     struct Meaning {
         Action action = Action::None;
         int dx = 0;

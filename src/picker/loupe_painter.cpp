@@ -1,8 +1,11 @@
 #include "picker/loupe_painter.h"
 
+#include "picker/loupe_zoom.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -10,6 +13,8 @@ namespace tintora::picker {
 
 namespace {
 
+// Light text on a dark box whatever the theme: white reads at about 16 : 1
+// on the background, the hint's grey at about 10 : 1.
 const QColor kBackground(30, 30, 30);
 const QColor kBeyondTheCopy(64, 64, 64);
 const QColor kFrame(128, 128, 128);
@@ -28,6 +33,27 @@ QString colourText(QRgb rgb) {
         .toUpper();
 }
 
+// The widest of the characters, so that a line never outgrows its measure.
+int widestOf(const QFontMetrics& text, const QString& characters) {
+    int widest = 0;
+    for (const QChar character : characters)
+        widest = std::max(widest, text.horizontalAdvance(character));
+    return widest;
+}
+
+int wrappedHeight(const QFont& font, int width, const QString& text) {
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignHCenter, text)
+        .height();
+}
+
+// Whether the text wrapped to `width` takes two lines at most (the last line
+// may be a pixel or two taller than the line spacing).
+bool inTwoLines(const QFont& font, int width, const QString& text) {
+    const int spacing = QFontMetrics(font).lineSpacing();
+    return wrappedHeight(font, width, text) < 2 * spacing + spacing / 2;
+}
+
 // A frame of `width` pixels drawn just outside `inner`.
 void frameAround(QPainter& painter, const QRect& inner, int width, const QColor& colour) {
     const QRect outer = inner.adjusted(-width, -width, width, width);
@@ -40,28 +66,61 @@ void frameAround(QPainter& painter, const QRect& inner, int width, const QColor&
 } // namespace
 
 QString LoupeHint() {
-    return QString::fromUtf8("Click or Enter to pick \u00b7 Esc to cancel \u00b7 arrows move");
+    // Two short lines, wrapped further only where a translation is long.
+    return QCoreApplication::translate("Loupe",
+                                       "Click picks \u00b7 Esc cancels\nWheel or +/\u2212 zooms");
 }
 
-LoupeMetrics LoupeMetrics::at(double ratio, const QFont& base) {
+LoupeMetrics LoupeMetrics::at(double ratio, const QFont& base, int zoom) {
+    const LoupeZoom& step = kLoupeZooms.at(std::size_t(ZoomedStep(zoom, 0)));
     LoupeMetrics metrics;
-    metrics.cell = scaled(kCellLogical, ratio);
+    metrics.span = step.span;
+    metrics.cell = scaled(step.cellLogical, ratio);
     metrics.padding = scaled(6, ratio);
     metrics.gap = scaled(16, ratio);
     metrics.ring = scaled(1, ratio);
+    metrics.swatch = scaled(10, ratio);
     metrics.font = base;
     metrics.font.setPixelSize(scaled(12, ratio));
     const QFontMetrics text(metrics.font);
-    metrics.textHeight = text.height();
-    const int gridSide = kLoupeSpan * metrics.cell;
-    const int textWidth =
-        std::max(text.horizontalAdvance(LoupeHint()),
-                 text.horizontalAdvance(QStringLiteral("#DDDDDD    88888, 88888")));
-    const int width = std::max(gridSide, textWidth) + 2 * metrics.padding;
+    const int lineHeight = text.height();
     const int lineGap = scaled(3, ratio);
-    metrics.size = QSize(width, metrics.padding + gridSide + lineGap +
-                                    2 * (metrics.textHeight + lineGap) + metrics.padding);
+    const int gridSide = metrics.span * metrics.cell;
+    const int colourWidth = metrics.swatch + 2 * metrics.ring + scaled(4, ratio) +
+                            text.horizontalAdvance(QLatin1Char('#')) +
+                            6 * widestOf(text, QStringLiteral("0123456789ABCDEF"));
+    const int positionWidth = text.horizontalAdvance(QStringLiteral(", ")) +
+                              10 * widestOf(text, QStringLiteral("0123456789"));
+    int contentWidth = std::max({gridSide, colourWidth, positionWidth});
+
+    // The hint in two lines at most: at the width of the content in a
+    // slightly smaller font if need be, else as much wider as it takes.
+    const QString hint = LoupeHint();
+    metrics.hintFont = metrics.font;
+    bool fits = false;
+    for (const int size : {11, 10, 9}) {
+        metrics.hintFont.setPixelSize(scaled(size, ratio));
+        if (inTwoLines(metrics.hintFont, contentWidth, hint)) {
+            fits = true;
+            break;
+        }
+    }
+    const QFontMetrics hintText(metrics.hintFont);
+    const int oneLine = hintText.horizontalAdvance(hint) + 1;
+    while (!fits && contentWidth < oneLine) {
+        contentWidth = std::min(oneLine, contentWidth + scaled(4, ratio));
+        fits = inTwoLines(metrics.hintFont, contentWidth, hint);
+    }
+    const int hintHeight = wrappedHeight(metrics.hintFont, contentWidth, hint);
+
+    const int width = contentWidth + 2 * metrics.padding;
     metrics.grid = QRect((width - gridSide) / 2, metrics.padding, gridSide, gridSide);
+    metrics.colourLine =
+        QRect(metrics.padding, metrics.grid.bottom() + 1 + lineGap, contentWidth, lineHeight);
+    metrics.positionLine = metrics.colourLine.translated(0, lineHeight);
+    metrics.hintArea = QRect(metrics.padding, metrics.positionLine.bottom() + 1 + lineGap,
+                             contentWidth, hintHeight);
+    metrics.size = QSize(width, metrics.hintArea.bottom() + 1 + metrics.padding);
     return metrics;
 }
 
@@ -73,10 +132,10 @@ void PaintLoupe(QPainter& painter, const LoupeMetrics& metrics, QPoint topLeft, 
                 metrics.ring, kFrame);
 
     const QPoint gridCorner = topLeft + metrics.grid.topLeft();
-    const int half = LoupeMetrics::kLoupeSpan / 2;
+    const int half = metrics.span / 2;
     const QRect bounds = copy.rect();
-    for (int row = 0; row < LoupeMetrics::kLoupeSpan; ++row)
-        for (int column = 0; column < LoupeMetrics::kLoupeSpan; ++column) {
+    for (int row = 0; row < metrics.span; ++row)
+        for (int column = 0; column < metrics.span; ++column) {
             const QPoint source = pixel + QPoint(column - half, row - half);
             const QColor fill =
                 bounds.contains(source) ? QColor(copy.pixel(source)) : kBeyondTheCopy;
@@ -91,22 +150,30 @@ void PaintLoupe(QPainter& painter, const LoupeMetrics& metrics, QPoint topLeft, 
     frameAround(painter, centre.adjusted(-metrics.ring, -metrics.ring, metrics.ring, metrics.ring),
                 metrics.ring, Qt::white);
 
-    const int lineGap = (metrics.size.height() - metrics.grid.bottom() - 1 - metrics.padding -
-                         2 * metrics.textHeight) /
-                        3;
-    const int textLeft = topLeft.x() + metrics.padding;
-    const int textWidth = metrics.size.width() - 2 * metrics.padding;
-    const QRect colourLine(textLeft, gridCorner.y() + metrics.grid.height() + lineGap, textWidth,
-                           metrics.textHeight);
-    const QRect hintLine = colourLine.translated(0, metrics.textHeight + lineGap);
     painter.setFont(metrics.font);
     painter.setPen(kText);
-    const QString colour = bounds.contains(pixel) ? colourText(copy.pixel(pixel)) : QString();
-    painter.drawText(colourLine, Qt::AlignLeft | Qt::AlignVCenter, colour);
-    painter.drawText(colourLine, Qt::AlignRight | Qt::AlignVCenter,
+    if (bounds.contains(pixel)) {
+        // The swatch and the code, side by side, centred under the cells.
+        const QString code = colourText(copy.pixel(pixel));
+        const int codeWidth = QFontMetrics(metrics.font).horizontalAdvance(code);
+        const int space = metrics.swatch / 2;
+        const int groupWidth = metrics.swatch + 2 * metrics.ring + space + codeWidth;
+        const QRect line = metrics.colourLine.translated(topLeft);
+        const int left = line.left() + (line.width() - groupWidth) / 2;
+        const QRect swatch(left + metrics.ring, line.top() + (line.height() - metrics.swatch) / 2,
+                           metrics.swatch, metrics.swatch);
+        frameAround(painter, swatch, metrics.ring, kFrame);
+        painter.fillRect(swatch, QColor(copy.pixel(pixel)));
+        painter.drawText(QRect(swatch.right() + 1 + metrics.ring + space, line.top(), codeWidth + 1,
+                               line.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, code);
+    }
+    painter.drawText(metrics.positionLine.translated(topLeft), Qt::AlignCenter,
                      QStringLiteral("%1, %2").arg(position.x()).arg(position.y()));
+    painter.setFont(metrics.hintFont);
     painter.setPen(kHintText);
-    painter.drawText(hintLine, Qt::AlignLeft | Qt::AlignVCenter, LoupeHint());
+    painter.drawText(metrics.hintArea.translated(topLeft),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, LoupeHint());
 }
 
 } // namespace tintora::picker

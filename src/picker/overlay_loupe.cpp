@@ -7,11 +7,13 @@ namespace tintora::picker {
 std::optional<QRect> OverlayLoupe::show(const QImage& copy, QPoint pixel, QPoint position,
                                         double ratio, const QFont& font,
                                         const std::vector<QRect>& windowsInFront) {
-    // The measures depend only on the ratio and the font: kept between moves.
-    if (ratio != metricsRatio_ || font != metricsFont_) {
-        metrics_ = LoupeMetrics::at(ratio, font);
+    // The measures depend only on the ratio, the font and the zoom: kept
+    // between moves.
+    if (ratio != metricsRatio_ || font != metricsFont_ || zoom_ != metricsZoom_) {
+        metrics_ = LoupeMetrics::at(ratio, font, zoom_);
         metricsRatio_ = ratio;
         metricsFont_ = font;
+        metricsZoom_ = zoom_;
     }
     const std::optional<QRect> left = hide();
     pixel_ = pixel;

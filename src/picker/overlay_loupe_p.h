@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picker/loupe_painter.h"
+#include "picker/loupe_zoom.h"
 
 #include <optional>
 #include <vector>
@@ -26,6 +27,10 @@ public:
                               const QFont& font, const std::vector<QRect>& windowsInFront);
     // Hides it; returns the area it left, if it was shown.
     std::optional<QRect> hide();
+    // The zoom step of the next show (see loupe_zoom.h).
+    void setZoom(int zoom) { zoom_ = ZoomedStep(zoom, 0); }
+    int zoom() const { return zoom_; }
+    const LoupeMetrics& metrics() const { return metrics_; }
 
     bool isShown() const { return shown_; }
     QRect area() const { return area_; }
@@ -38,6 +43,8 @@ private:
     LoupeMetrics metrics_;
     double metricsRatio_ = 0;
     QFont metricsFont_;
+    int metricsZoom_ = -1;
+    int zoom_ = kDefaultLoupeZoom;
     QPoint pixel_;
     QPoint position_;
     QRect area_;

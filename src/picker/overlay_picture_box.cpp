@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 
 namespace tintora::picker {
 
@@ -95,6 +96,12 @@ void OverlayPictureBox::setLoupeOn(bool on) {
         hideLoupe();
 }
 
+void OverlayPictureBox::setLoupeZoom(int zoom) {
+    loupe_.setZoom(zoom);
+    if (loupe_.isShown())
+        showLoupe(loupe_.pixel());
+}
+
 void OverlayPictureBox::updateDeviceArea(const QRect& area) {
     const double ratio = devicePixelRatioF();
     update(QRectF(area.x() / ratio, area.y() / ratio, area.width() / ratio, area.height() / ratio)
@@ -135,6 +142,17 @@ void OverlayPictureBox::mousePressEvent(QMouseEvent* event) {
 void OverlayPictureBox::leaveEvent(QEvent* /*event*/) {
     if (leave_)
         leave_();
+}
+
+void OverlayPictureBox::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    // 120 eighths of a degree make one notch of an ordinary wheel.
+    constexpr int kNotch = 120;
+    wheelDelta_ += event->angleDelta().y();
+    const int notches = wheelDelta_ / kNotch;
+    wheelDelta_ -= notches * kNotch;
+    if (notches != 0 && wheel_)
+        wheel_(notches);
 }
 
 } // namespace tintora::picker

@@ -47,6 +47,9 @@ public:
     void setMouseMoveHandler(MouseHandler handler) { mouseMove_ = std::move(handler); }
     void setMouseDownHandler(MouseHandler handler) { mouseDown_ = std::move(handler); }
     void setLeaveHandler(std::function<void()> handler) { leave_ = std::move(handler); }
+    // Told of the wheel's turns over the box in whole notches, away from the
+    // user (up) positive; a fine-grained wheel's deltas add up to notches.
+    void setWheelHandler(std::function<void(int notches)> handler) { wheel_ = std::move(handler); }
 
     // The loupe: shown for a device pixel of the picture (and moved with
     // it), away from the windows in front of the overlay, whose frames the
@@ -55,6 +58,8 @@ public:
     void showLoupe(QPoint pixel);
     void hideLoupe();
     void setLoupeOn(bool on);
+    // The loupe's zoom step (see loupe_zoom.h); a shown loupe follows at once.
+    void setLoupeZoom(int zoom);
     void setWindowsInFront(std::function<std::vector<QRect>()> windows) {
         windowsInFront_ = std::move(windows);
     }
@@ -65,6 +70,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Schedules the repaint of an area given in device pixels.
@@ -75,6 +81,8 @@ private:
     MouseHandler mouseMove_;
     MouseHandler mouseDown_;
     std::function<void()> leave_;
+    std::function<void(int notches)> wheel_;
+    int wheelDelta_ = 0; // eighths of a degree not yet a whole notch
     std::function<std::vector<QRect>()> windowsInFront_;
     OverlayLoupe loupe_;
     bool loupeOn_ = true;

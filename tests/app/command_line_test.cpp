@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"--platform", "xcb", "-display", ":3", "-reverse"}, A::Run, false, ""},
         Case{{"-style=fusion", "-stylesheet", "a.qss", "-qwindowtitle", "T"}, A::Run, false, ""},
         Case{{"-qwindowgeometry", "100x100+0+0", "-name", "n", "-widgetcount"}, A::Run, false, ""},
+        // Their X11 names, and xcb's own.
+        Case{{"-title", "T", "-icon", "i.png", "-geometry", "+0+0"}, A::Run, false, ""},
+        Case{{"-visual", "0x21", "-nograb", "--testability", "-session", "s"}, A::Run, false, ""},
         // Unknown options, stray arguments and a missing value are refused.
         Case{{"--bogus"}, A::Reject, false, "bogus"}, Case{{"-x"}, A::Reject, false, "'x'"},
         Case{{"-hv"}, A::Reject, false, "hv"}, Case{{"--messenger=yes"}, A::Reject, false, ""},
@@ -76,11 +79,15 @@ TEST(AnswerCommandLine, PrintsHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(err.str(), "");
 }
 
-TEST(AnswerCommandLine, PrintsTheErrorAndUsageOnStandardErrorForABadLine) {
-    std::ostringstream out, err;
-    EXPECT_EQ(answerCommandLine(parseCommandLine({"tintora", "--bogus"}), out, err), 2);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "tintora: Unknown option 'bogus'.\n" + usageText());
+TEST(AnswerCommandLine, PrintsOneLineOnStandardErrorForABadLine) {
+    for (const auto& [argument, line] :
+         {std::pair{"--bogus", "tintora: Unknown option 'bogus'. Try 'tintora --help'.\n"},
+          std::pair{"--copy", "tintora: --copy needs --pick. Try 'tintora --help'.\n"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(answerCommandLine(parseCommandLine({"tintora", argument}), out, err), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), line);
+    }
 }
 
 TEST(AnswerCommandLine, LetsTheProgramGoOnOtherwise) {
@@ -95,12 +102,15 @@ TEST(ParseCommandLine, ReadsAPickWithItsFormatAndCopy) {
     EXPECT_TRUE(plain.pick);
     EXPECT_EQ(plain.format, ColourFormat::Html);
     EXPECT_FALSE(plain.copy);
+    EXPECT_FALSE(plain.notify);
 
-    const CommandLine full = parseCommandLine({"tintora", "--copy", "--format", "long-hex",
-                                               "--pick", "-platform", "xcb", "-display", ":7"});
+    const CommandLine full =
+        parseCommandLine({"tintora", "--copy", "--format", "long-hex", "--pick", "-platform", "xcb",
+                          "-display", ":7", "--notify"});
     EXPECT_EQ(full.action, CommandLineAction::Run);
     EXPECT_TRUE(full.options.pick);
     EXPECT_TRUE(full.options.copy);
+    EXPECT_TRUE(full.options.notify);
     EXPECT_EQ(full.options.format, ColourFormat::LongHex);
     // The display a pick checks before Qt starts.
     EXPECT_EQ(full.options.platform, "xcb");
@@ -111,6 +121,7 @@ TEST(ParseCommandLine, RefusesPickOptionsThatDoNotFit) {
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"--format", "hex"}, "--format needs --pick"},
         {{"--copy"}, "--copy needs --pick"},
+        {{"--notify"}, "--notify needs --pick"},
         {{"--pick", "--format", "HTML"}, "Unknown format 'HTML'"},
         {{"--pick", "--format"}, "format"},
         {{"--pick", "--messenger"}, "cannot be used together"},

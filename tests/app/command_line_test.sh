@@ -40,8 +40,8 @@ for where in with without; do
         run "$where" "$wrong"
         [[ $status -eq 2 ]] || fail "$wrong $where a display: status $status, not 2"
         [[ ! -s "$out/stdout" ]] || fail "$wrong $where a display wrote on standard output"
-        grep -q '^tintora: ' "$out/stderr" || fail "$wrong: no error message"
-        grep -q '^Usage: tintora' "$out/stderr" || fail "$wrong: no usage on standard error"
+        grep -q "^tintora: .* Try 'tintora --help'\.\$" "$out/stderr" || fail "$wrong: no error message"
+        [[ $(wc -l <"$out/stderr") == 1 ]] || fail "$wrong: more than one line: $(cat "$out/stderr")"
     done
 done
 grep -q "Unknown option 'bogus'" < <(env -u DISPLAY "$TINTORA_BIN" --bogus 2>&1) ||

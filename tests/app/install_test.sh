@@ -14,15 +14,23 @@ id=org.tintora.Tintora
 
 [[ -x $prefix/bin/tintora ]] || fail "bin/tintora is not installed"
 
-# desktop-file-validate exits 0 on hints (two main categories are asked for).
+# desktop-file-validate exits 0 on hints (two main categories, for instance),
+# so whatever it prints fails the test.
 desktop=$share/applications/$id.desktop
-desktop-file-validate "$desktop" || fail "desktop-file-validate failed"
+said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed: $said"
+[[ -z $said ]] || fail "desktop-file-validate: $said"
+grep -qx 'Categories=Graphics;' "$desktop" || fail "the desktop entry has other categories"
 grep -qx 'Exec=tintora --messenger' "$desktop" || fail "no action that opens the messenger window"
-grep -A2 -x '\[Desktop Action pick\]' "$desktop" | grep -qx 'Exec=tintora --pick --copy' ||
+grep -A2 -x '\[Desktop Action pick\]' "$desktop" | grep -Eqx 'Exec=[^ ]*tintora --pick --copy --notify' ||
     fail "no action that picks a colour"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 
-appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
+# Pedantic: nothing but the upper-case letters of the reverse-DNS ID, which
+# the desktop entry's name shares.
+said=$(appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml" 2>&1) ||
+    fail "metainfo not valid: $said"
+issues=$(grep -E '^[EWIP]: ' <<<"$said" | grep -v ' cid-contains-uppercase-letter ' || true)
+[[ -z $issues ]] || fail "appstreamcli validate --pedantic: $issues"
 # The tree check also ties the metainfo to the installed desktop entry.
 appstreamcli validate-tree --no-net "$root" || fail "installed tree not valid"
 

@@ -4,7 +4,9 @@
 # device pixels included under a scale factor; it sits at the lower right of
 # the hot spot, flips at each edge and corner of the pointer's monitor and
 # stays inside it, never covers the hot spot, moves away from the main window
-# and is not shown while the pointer is over the main window. With
+# and is not shown while the pointer is over the main window; zoomed out to
+# the smallest step with the wheel and in to the largest with "+", every cell
+# is still its pixel and the box still flips at the corner. With
 # TINTORA_MONITORS=2 the X screen is cut into two monitors and the loupe is
 # checked on the second; TINTORA_LOUPE_SCALE names that monitor's scale where
 # it is not QT_SCALE_FACTOR (QT_SCREEN_SCALE_FACTORS).
@@ -31,8 +33,13 @@ sleep 0.3
 read -r main_x main_y main_w main_h < <(frame_of "$main")
 
 loupe_scale=${TINTORA_LOUPE_SCALE:-$SCALE}
-cell=$(awk -v s="$loupe_scale" 'BEGIN { printf "%d\n", 8 * s + 0.5 }')
 ring=$(awk -v s="$loupe_scale" 'BEGIN { r = int(s + 0.5); print (r < 1 ? 1 : r) }')
+# zoom_step CELL SPAN: the loupe's step, logical pixels a cell and pixels shown.
+zoom_step() {
+    cell=$(awk -v c="$1" -v s="$loupe_scale" 'BEGIN { printf "%d\n", c * s + 0.5 }')
+    span=$2
+}
+zoom_step 8 15
 
 # loupe_at X Y: moves there and sets LOUPE_X LOUPE_Y LOUPE_W LOUPE_H.
 # The overlay paints the loupe after the move, so a few reads may come early.
@@ -41,7 +48,7 @@ loupe_at() {
     move_to "$1" "$2"
     for _ in $(seq 10); do
         status=0
-        answer=$("$TINTORA_PATTERN" loupe "$1" "$2" "$cell" "$ring" "${monitor[@]}" \
+        answer=$("$TINTORA_PATTERN" loupe "$1" "$2" "$cell" "$span" "$ring" "${monitor[@]}" \
             "$main_x" "$main_y" "$main_w" "$main_h" 2>&1) || status=$?
         [[ $status == 0 ]] && break
         sleep 0.2
@@ -112,9 +119,28 @@ fi
 xdotool mousemove $((main_x + main_w / 2)) $((main_y + main_h / 2))
 sleep 0.2
 status=0
-answer=$("$TINTORA_PATTERN" loupe "$cx" "$cy" "$cell" "$ring" "${monitor[@]}" \
+answer=$("$TINTORA_PATTERN" loupe "$cx" "$cy" "$cell" "$span" "$ring" "${monitor[@]}" \
     "$main_x" "$main_y" "$main_w" "$main_h") || status=$?
 [[ $status == 3 ]] || fail "a loupe is shown while the pointer is over the main window: $answer"
+expect_side "$cx" "$cy" right below
+
+# The smallest step through the wheel, the largest through "+" (the main
+# window has the focus on its button, not in a text box): every cell is still
+# its pixel, and the box flips at the far corner, whole. The pixel checked
+# lies further from the main window, which the copy shows, than the smallest
+# step's cells reach.
+zx=$cx zy=$((cy + 100))
+move_to "$zx" "$zy"
+xdotool click --repeat 8 --delay 30 5
+zoom_step 4 31
+loupe_at "$zx" "$zy"
+full_size="$LOUPE_W $LOUPE_H"
+expect_side $((mx + mw - 1)) $((my + mh - 1)) left above
+xdotool key --delay 30 plus plus plus plus plus plus plus plus
+zoom_step 24 5
+loupe_at "$zx" "$zy"
+full_size="$LOUPE_W $LOUPE_H"
+expect_side $((mx + mw - 1)) $((my + mh - 1)) left above
 expect_side "$cx" "$cy" right below
 
 # The live pick goes on with the loupe shown, and a press still picks.
@@ -122,4 +148,4 @@ xdotool click 1
 wait_monitor_overlay gone
 expect_colour "$main" "$(printf '#%06X' $((((cx & 0xfff) << 12 | (cy & 0xfff)) ^ 0x5A3C96)))" "" "pick beside the loupe"
 kill -0 "$APP_PID" || fail "the app ended"
-echo "loupe checked at scale $loupe_scale on ${TINTORA_MONITORS:-1} monitor(s)"
+echo "loupe checked at scale $loupe_scale on ${TINTORA_MONITORS:-1} monitor(s), at three zoom steps"

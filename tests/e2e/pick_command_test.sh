@@ -102,16 +102,18 @@ pasted=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
 [[ $pasted == 3150024 ]] || fail "with a manager the clipboard holds '$pasted'"
 kill "$manager_pid"
 
-# A wrong command line: status 2, the usage on standard error, no window.
+# A wrong command line: status 2, one line on standard error, no window.
 while read -r -a arguments; do
     status=0
     "$TINTORA_BIN" "${arguments[@]}" >"$PICK_OUT" 2>"$PICK_ERR" || status=$?
     [[ $status == 2 ]] || fail "${arguments[*]}: exit status $status"
     [[ ! -s $PICK_OUT ]] || fail "${arguments[*]} printed on standard output"
-    grep -q '^Usage: tintora' "$PICK_ERR" || fail "${arguments[*]}: no usage on standard error"
+    [[ $(wc -l <"$PICK_ERR") == 1 ]] && grep -q -- "--help" "$PICK_ERR" ||
+        fail "${arguments[*]}: not one line pointing to --help: $(cat "$PICK_ERR")"
     [[ -z $(overlay_id) ]] || fail "${arguments[*]} showed an overlay"
 done <<'EOF'
 --copy
+--notify
 --format hex
 --pick --format HTML
 --pick --format

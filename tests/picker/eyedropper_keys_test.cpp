@@ -21,10 +21,11 @@ struct EyedropperKeysTest : ::testing::Test {
     QShortcut escape{QKeySequence(Qt::Key_Escape), &window};
     int shortcuts = 0, clicks = 0, picks = 0, cancels = 0;
     std::vector<QPoint> moves;
+    std::vector<int> zooms;
     EyedropperKeys keys{{[this](int dx, int dy) { moves.emplace_back(dx, dy); },
-                         [this] { ++picks; },
-                         [this] {
-                             ++cancels;
+                         [this] { ++picks; }, [this] { ++cancels; },
+                         [this](int steps) {
+                             zooms.push_back(steps);
                          }}};
 
     EyedropperKeysTest() {
@@ -99,12 +100,37 @@ TEST_F(EyedropperKeysTest, LeavesEveryOtherKeyAndEveryKeyWhenOff) {
     EXPECT_EQ(picks + cancels, 0);
 }
 
+// + and - zoom wherever no text box has the focus (the keypad's and the
+// shifted + too); in a text box they are typed, as a component box takes a
+// sign.
+TEST_F(EyedropperKeysTest, PlusAndMinusZoomUnlessATextBoxHasTheFocus) {
+    keys.setOn(true);
+    button.setFocus();
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses = {
+        {Qt::Key_Plus, Qt::ShiftModifier},   {Qt::Key_Equal, Qt::NoModifier},
+        {Qt::Key_Minus, Qt::NoModifier},     {Qt::Key_Plus, Qt::KeypadModifier},
+        {Qt::Key_Minus, Qt::KeypadModifier}, {Qt::Key_Minus, Qt::ControlModifier}};
+    for (const auto& [key, modifiers] : presses)
+        QTest::keyClick(&button, key, modifiers);
+    EXPECT_EQ(zooms, (std::vector<int>{1, 1, -1, 1, -1}));
+    EXPECT_EQ(clicks, 0);
+
+    zooms.clear();
+    box.setFocus();
+    box.setCursorPosition(0);
+    QTest::keyClicks(&box, QStringLiteral("-+"));
+    EXPECT_EQ(box.text(), QStringLiteral("-+abcdef"));
+    EXPECT_TRUE(zooms.empty());
+}
+
 // The overlay closes from inside a key's handling, and the filter goes off there.
 TEST_F(EyedropperKeysTest, CanBeTurnedOffFromItsOwnHandler) {
-    EyedropperKeys closing{{nullptr, nullptr, [&closing, this] {
+    EyedropperKeys closing{{nullptr, nullptr,
+                            [&closing, this] {
                                 ++cancels;
                                 closing.setOn(false);
-                            }}};
+                            },
+                            nullptr}};
     closing.setOn(true);
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_Escape);

@@ -1,5 +1,6 @@
 #include "picker/eyedropper.h"
 #include "picker/loupe_painter.h"
+#include "picker/loupe_zoom.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture_box.h"
 #include "platform/widgets/text_box.h"
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace tintora::picker {
 namespace {
@@ -159,9 +161,10 @@ TEST_F(EyedropperTest, TheLoupeShowsTheCopyBesideTheHotSpotAndGoesWhenThePointer
     EXPECT_GT(area.left(), 100);
     EXPECT_GT(area.top(), 100);
 
-    const LoupeMetrics metrics = LoupeMetrics::at(1.0, box.font());
+    const LoupeMetrics& metrics = box.loupe().metrics();
+    const int half = metrics.span / 2;
     const QPoint centre = area.topLeft() + metrics.grid.topLeft() +
-                          QPoint(7 * metrics.cell + metrics.cell / 2, 7 * metrics.cell + 1);
+                          QPoint(half * metrics.cell + metrics.cell / 2, half * metrics.cell + 1);
     QImage shown = box.grab().toImage();
     EXPECT_EQ(shown.pixel(centre) & 0xFFFFFFu, 0x102030u);
     EXPECT_EQ(shown.pixel(centre + QPoint(metrics.cell, 0)) & 0xFFFFFFu, 0x405060u);
@@ -180,6 +183,56 @@ TEST_F(EyedropperTest, WithTheLoupeOffMovesStillPickAndShowNoLoupe) {
     send(QEvent::MouseMove, {100, 100});
     expectViews(longOf(18, 52, 86), "18", "52", "86");
     EXPECT_FALSE(eyedropper.overlay()->Picture1().loupe().isShown());
+}
+
+// The wheel over the overlay and + and - zoom the loupe step by step between
+// the ends of the table; the shown loupe follows at once, still its pixels.
+TEST_F(EyedropperTest, TheWheelAndPlusAndMinusZoomTheShownLoupe) {
+    screen.screen->set(100, 100, 0x102030);
+    screen.screen->set(101, 100, 0x405060);
+    eyedropper.eyedropperClicked();
+    OverlayPictureBox& box = eyedropper.overlay()->Picture1();
+    send(QEvent::MouseMove, {100, 100});
+    const auto wheel = [&box](int delta) {
+        QWheelEvent event(QPointF(100, 100), QPointF(box.mapToGlobal(QPoint(100, 100))), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &event);
+    };
+    const auto expectZoom = [&](int zoom, const char* what) {
+        EXPECT_EQ(eyedropper.loupeZoom(), zoom) << what;
+        const LoupeMetrics& metrics = box.loupe().metrics();
+        EXPECT_EQ(metrics.span, kLoupeZooms[zoom].span) << what;
+        EXPECT_EQ(metrics.cell, kLoupeZooms[zoom].cellLogical) << what;
+        const int half = metrics.span / 2;
+        const QPoint centre =
+            box.loupe().area().topLeft() + metrics.grid.topLeft() +
+            QPoint(half * metrics.cell + metrics.cell / 2, half * metrics.cell + 1);
+        const QImage shown = box.grab().toImage();
+        EXPECT_EQ(shown.pixel(centre) & 0xFFFFFFu, 0x102030u) << what;
+        EXPECT_EQ(shown.pixel(centre + QPoint(metrics.cell, 0)) & 0xFFFFFFu, 0x405060u) << what;
+        EXPECT_FALSE(box.loupe().area().contains(100, 100)) << what;
+    };
+    expectZoom(kDefaultLoupeZoom, "at the start");
+    wheel(120);
+    expectZoom(kDefaultLoupeZoom + 1, "a notch up");
+    wheel(60); // a fine-grained wheel: half a notch does nothing yet
+    EXPECT_EQ(eyedropper.loupeZoom(), kDefaultLoupeZoom + 1);
+    wheel(60);
+    expectZoom(kDefaultLoupeZoom + 2, "two halves");
+    wheel(120 * 10);
+    expectZoom(int(kLoupeZooms.size()) - 1, "beyond the last step");
+    key(Qt::Key_Minus);
+    expectZoom(int(kLoupeZooms.size()) - 2, "minus");
+    wheel(-120 * 10);
+    expectZoom(0, "below the first step");
+    key(Qt::Key_Plus, Qt::ShiftModifier | Qt::KeypadModifier);
+    expectZoom(1, "the keypad's plus");
+
+    // The next overlay of this run starts at the same step.
+    eyedropper.eyedropperClicked();
+    eyedropper.eyedropperClicked();
+    send(QEvent::MouseMove, {100, 100});
+    EXPECT_EQ(eyedropper.overlay()->Picture1().loupe().metrics().span, kLoupeZooms[1].span);
 }
 
 TEST_F(EyedropperTest, WhereThePointerCannotMoveTheKeysMoveAKeyboardPointThatReturnPicks) {

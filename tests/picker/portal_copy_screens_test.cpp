@@ -107,12 +107,12 @@ TEST_F(PortalCopyScreensTest, EachScreenShowsItsPartAndTheLoupeAndKeysWorkOnIt) 
         // Every cell of the loupe is its pixel of the copy, all through (the
         // centre cell's outline lies on the rims of its neighbours).
         const QImage shown = box.grab().toImage();
-        const LoupeMetrics metrics = LoupeMetrics::at(ratio, box.font());
+        const LoupeMetrics& metrics = box.loupe().metrics();
         const QPoint grid = box.loupe().area().topLeft() + metrics.grid.topLeft();
-        const int half = LoupeMetrics::kLoupeSpan / 2, rim = 2 * metrics.ring;
+        const int half = metrics.span / 2, rim = 2 * metrics.ring;
         int wrong = 0;
-        for (int row = 0; row < LoupeMetrics::kLoupeSpan; ++row)
-            for (int column = 0; column < LoupeMetrics::kLoupeSpan; ++column) {
+        for (int row = 0; row < metrics.span; ++row)
+            for (int column = 0; column < metrics.span; ++column) {
                 const QPoint source = moved + QPoint(column - half, row - half);
                 const QRgb expected = box.picture().image().pixel(source);
                 const int inset = row == half && column == half ? 0 : rim;

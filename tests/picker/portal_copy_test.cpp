@@ -75,9 +75,10 @@ TEST_F(PortalCopyTest, TheKeysMoveAKeyboardPointOverThePortalsCopy) {
     EXPECT_EQ(box.loupe().pixel(), start + QPoint(1, 10));
 
     // The loupe's centre cell shows that device pixel.
-    const LoupeMetrics metrics = LoupeMetrics::at(box.devicePixelRatioF(), box.font());
+    const LoupeMetrics& metrics = box.loupe().metrics();
+    const int half = metrics.span / 2;
     const QPoint centre = box.loupe().area().topLeft() + metrics.grid.topLeft() +
-                          QPoint(7 * metrics.cell + metrics.cell / 2, 7 * metrics.cell + 1);
+                          QPoint(half * metrics.cell + metrics.cell / 2, half * metrics.cell + 1);
     EXPECT_EQ(box.grab().toImage().pixel(centre) & 0xFFFFFFu, 0x040506u);
 
     QTest::keyClick(&form, Qt::Key_Return);

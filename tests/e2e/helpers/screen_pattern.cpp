@@ -5,14 +5,15 @@
 //       (x * 4096 + y) XOR 0x5A3C96 (as 0xRRGGBB), so neighbours, odd ones
 //       included, differ, and no pixel of a screen up to 2560 pixels wide is
 //       black or white like the outline of the loupe's centre cell.
-//   screen_pattern loupe X Y CELL RING MX MY MW MH [EX EY EW EH]
+//   screen_pattern loupe X Y CELL SPAN RING MX MY MW MH [EX EY EW EH]
 //       reads the monitor MX, MY, MW x MH of the screen (leaving out the
 //       rectangle EX, EY, EW x EH, where the main window lies) and finds what
-//       differs from the pattern there: the loupe. Its centre cell is the
-//       first CELL x CELL square of the colour of pixel (X, Y), and every cell
-//       a square of its own pixel's colour (but for the outline of two rings
-//       of RING pixels around the centre cell; cells of pixels off the monitor
-//       are not looked at). Prints "grid GX GY loupe LX LY LW LH" (device
+//       differs from the pattern there: the loupe. It shows SPAN x SPAN
+//       pixels around (X, Y): its centre cell is the first CELL x CELL square
+//       of the colour of pixel (X, Y), and every cell a square of its own
+//       pixel's colour (but for the outline of two rings of RING pixels
+//       around the centre cell; cells of pixels off the monitor are not
+//       looked at). Prints "grid GX GY loupe LX LY LW LH" (device
 //       pixels) and exits 0; exits 3 when nothing differs (no loupe), 1 when a
 //       cell is wrong.
 #include <X11/Xlib.h>
@@ -74,7 +75,8 @@ int paint(Display* dpy) {
     return 0;
 }
 
-int findLoupe(Display* dpy, int hotX, int hotY, int cell, int ring, Rect monitor, Rect excluded) {
+int findLoupe(Display* dpy, int hotX, int hotY, int cell, int span, int ring, Rect monitor,
+              Rect excluded) {
     XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), monitor.x, monitor.y,
                               unsigned(monitor.w), unsigned(monitor.h), AllPlanes, ZPixmap);
     if (image == nullptr) {
@@ -118,13 +120,14 @@ int findLoupe(Display* dpy, int hotX, int hotY, int cell, int ring, Rect monitor
                      cell, hotX, hotY);
         status = 1;
     }
-    const int gridX = centre.left - 7 * cell, gridY = centre.top - 7 * cell;
+    const int half = span / 2;
+    const int gridX = centre.left - half * cell, gridY = centre.top - half * cell;
     const Rect outline{centre.left - 2 * ring, centre.top - 2 * ring, cell + 4 * ring,
                        cell + 4 * ring};
     const Rect centreCell{centre.left, centre.top, cell, cell};
-    for (int row = 0; row < 15 && status == 0; ++row)
-        for (int column = 0; column < 15 && status == 0; ++column) {
-            const int sourceX = hotX + column - 7, sourceY = hotY + row - 7;
+    for (int row = 0; row < span && status == 0; ++row)
+        for (int column = 0; column < span && status == 0; ++column) {
+            const int sourceX = hotX + column - half, sourceY = hotY + row - half;
             if (!monitor.contains(sourceX, sourceY))
                 continue;
             for (int y = gridY + row * cell; y < gridY + (row + 1) * cell && status == 0; ++y)
@@ -161,14 +164,15 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "paint" && argc == 2) {
         status = paint(dpy);
-    } else if (command == "loupe" && (argc == 10 || argc == 14)) {
+    } else if (command == "loupe" && (argc == 11 || argc == 15)) {
         const auto number = [argv](int i) {
             return std::atoi(argv[i]);
         };
-        const Rect monitor{number(6), number(7), number(8), number(9)};
+        const Rect monitor{number(7), number(8), number(9), number(10)};
         const Rect excluded =
-            argc == 14 ? Rect{number(10), number(11), number(12), number(13)} : Rect{};
-        status = findLoupe(dpy, number(2), number(3), number(4), number(5), monitor, excluded);
+            argc == 15 ? Rect{number(11), number(12), number(13), number(14)} : Rect{};
+        status = findLoupe(dpy, number(2), number(3), number(4), number(5), number(6), monitor,
+                           excluded);
     } else {
         std::fprintf(stderr, "usage: see the source\n");
     }

@@ -1,0 +1,19 @@
+#include "app/pick_notice.h"
+
+#include "platform/notifications/dbus_pick_notifier.h"
+
+#include <QCoreApplication>
+
+namespace tintora::app {
+
+void notifyPick(const Options& options, const std::string& text, std::int32_t colour,
+                bool onClipboard) {
+    if (!options.notify)
+        return;
+    const QString where = onClipboard
+                              ? QCoreApplication::translate("PickNotice", "Copied to the clipboard")
+                              : QCoreApplication::translate("PickNotice", "Picked from the screen");
+    platform::DBusPickNotifier().notify(text, where.toStdString(), colour);
+}
+
+} // namespace tintora::app
