@@ -1,4 +1,4 @@
-#include "app/pick_notice.h"
+#include "app/pick_notice_p.h"
 
 #include "platform/notifications/dbus_pick_notifier.h"
 

@@ -1,6 +1,5 @@
 #include "platform/notifications/dbus_pick_notifier.h"
-
-#include "platform/notifications/notification_image.h"
+#include "platform/notifications/notification_image_p.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

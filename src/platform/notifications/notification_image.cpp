@@ -1,4 +1,4 @@
-#include "platform/notifications/notification_image.h"
+#include "platform/notifications/notification_image_p.h"
 
 namespace tintora::platform {
 
