@@ -108,8 +108,9 @@ while read -r -a arguments; do
     "$TINTORA_BIN" "${arguments[@]}" >"$PICK_OUT" 2>"$PICK_ERR" || status=$?
     [[ $status == 2 ]] || fail "${arguments[*]}: exit status $status"
     [[ ! -s $PICK_OUT ]] || fail "${arguments[*]} printed on standard output"
-    [[ $(wc -l <"$PICK_ERR") == 1 ]] && grep -q -- "--help" "$PICK_ERR" ||
+    if [[ $(wc -l <"$PICK_ERR") != 1 ]] || ! grep -q -- "--help" "$PICK_ERR"; then
         fail "${arguments[*]}: not one line pointing to --help: $(cat "$PICK_ERR")"
+    fi
     [[ -z $(overlay_id) ]] || fail "${arguments[*]} showed an overlay"
 done <<'EOF'
 --copy
