@@ -40,15 +40,34 @@ std::optional<std::string> debianServerDirName(const std::filesystem::path& pref
     return name;
 }
 
-std::vector<std::filesystem::path> lockCandidates(const std::filesystem::path& prefix,
-                                                  const WineLockPlaces& places) {
+std::optional<std::string> serverDirNameOf(const std::filesystem::path& prefix) {
     struct stat info {};
     if (::stat(prefix.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return "server-" + lowerHexDigits(static_cast<std::uint64_t>(info.st_dev)) + "-" +
+           lowerHexDigits(static_cast<std::uint64_t>(info.st_ino));
+}
+
+// Whether a server of the prefix works in a folder that has been removed: it
+// has no lock file left to look at, and holds the registry all the same.
+bool serverInRemovedFolder(const std::filesystem::path& prefix) {
+    const auto serverDir = serverDirNameOf(prefix);
+    if (!serverDir) {
+        return false;
+    }
+    const auto uses = serverFoldersInUse(*serverDir);
+    return std::any_of(uses.begin(), uses.end(),
+                       [](const ServerFolderInUse& use) { return use.removed; });
+}
+
+std::vector<std::filesystem::path> lockCandidates(const std::filesystem::path& prefix,
+                                                  const WineLockPlaces& places) {
+    const auto found = serverDirNameOf(prefix);
+    if (!found) {
         return {};
     }
-    const std::string serverDir = "server-" +
-                                  lowerHexDigits(static_cast<std::uint64_t>(info.st_dev)) + "-" +
-                                  lowerHexDigits(static_cast<std::uint64_t>(info.st_ino));
+    const std::string& serverDir = *found;
     std::vector<std::filesystem::path> candidates;
     for (const auto& root : places.serverRoots) {
         candidates.push_back(root / serverDir / "lock");
@@ -60,8 +79,10 @@ std::vector<std::filesystem::path> lockCandidates(const std::filesystem::path& p
             candidates.push_back(base / *name / serverDir / "lock");
         }
     }
-    for (const auto& folder : serverFoldersInUse(serverDir)) {
-        candidates.push_back(folder / "lock");
+    for (const auto& use : serverFoldersInUse(serverDir)) {
+        if (!use.removed) {
+            candidates.push_back(use.folder / "lock");
+        }
     }
     return candidates;
 }
@@ -103,7 +124,10 @@ bool wineLockHeld(const std::filesystem::path& lockFile) {
 
 WineServerGuard::WineServerGuard(const std::filesystem::path& prefix, const WineLockPlaces& places)
     : prefix_(prefix), places_(places) {
-    acquired_ = true;
+    acquired_ = !serverInRemovedFolder(prefix_);
+    if (!acquired_) {
+        return;
+    }
     for (const auto& candidate : lockCandidates(prefix_, places_)) {
         const auto info = statOf(candidate);
         if (!info || isHeld(candidate)) {
@@ -147,7 +171,7 @@ WineServerGuard::~WineServerGuard() {
 }
 
 bool WineServerGuard::stillClear() const {
-    if (!acquired_) {
+    if (!acquired_ || serverInRemovedFolder(prefix_)) {
         return false;
     }
     // The places are worked out afresh: a server starting meanwhile may have

@@ -8,9 +8,11 @@
 
 namespace tintora::platform {
 
-std::vector<std::filesystem::path> serverFoldersInUse(std::string_view serverDirName,
-                                                      const std::filesystem::path& processes) {
-    std::vector<std::filesystem::path> folders;
+std::vector<ServerFolderInUse> serverFoldersInUse(std::string_view serverDirName,
+                                                  const std::filesystem::path& processes) {
+    // The kernel names a removed working folder with this mark after its path.
+    constexpr std::string_view kRemovedMark = " (deleted)";
+    std::vector<ServerFolderInUse> folders;
     DIR* dir = ::opendir(processes.c_str());
     if (dir == nullptr) {
         return folders;
@@ -32,10 +34,19 @@ std::vector<std::filesystem::path> serverFoldersInUse(std::string_view serverDir
         if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) {
             continue;
         }
-        const std::filesystem::path folder(std::string(target, static_cast<std::size_t>(length)));
-        if (folder.filename() == serverDirName &&
-            std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-            folders.push_back(folder);
+        std::string_view folderText(target, static_cast<std::size_t>(length));
+        const bool removed =
+            folderText.size() > kRemovedMark.size() &&
+            folderText.substr(folderText.size() - kRemovedMark.size()) == kRemovedMark;
+        if (removed) {
+            folderText.remove_suffix(kRemovedMark.size());
+        }
+        ServerFolderInUse use{std::filesystem::path(folderText), removed};
+        if (use.folder.filename() == serverDirName &&
+            std::none_of(folders.begin(), folders.end(), [&](const ServerFolderInUse& other) {
+                return other.folder == use.folder && other.removed == use.removed;
+            })) {
+            folders.push_back(std::move(use));
         }
     }
     ::closedir(dir);

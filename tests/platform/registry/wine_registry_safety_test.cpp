@@ -292,6 +292,29 @@ TEST(WineRegistrySafety, AServerIsFoundWhereverItsTemporaryFolderIs) {
     }
 }
 
+// A cleaner of temporary folders may remove a running server's folder, lock
+// file and all; the server still works in it and writes its registry back
+// when it ends.
+TEST(WineRegistrySafety, AServerWhoseFolderWasRemovedStillStopsTheWrite) {
+    ScratchPrefix scratch;
+    const std::string original = fixture("aim-users.user.reg");
+    scratch.putUser(original);
+    testing::writeBytes(scratch.prefix() / "wineserver", "wine-Gone42");
+    const auto folder =
+        scratch.root() / "cleaned" / "wine-Gone42" / serverDirName(scratch.prefix());
+    std::filesystem::create_directories(folder);
+    const auto store = scratch.store();
+    {
+        LockHolder server(folder / "lock", true);
+        ASSERT_TRUE(server.held());
+        std::filesystem::remove_all(scratch.root() / "cleaned");
+        EXPECT_EQ(writeFontSize(*store, 20), registry_status::SharingViolation);
+        EXPECT_EQ(scratch.user(), original);
+    }
+    // Once that server has ended, the write goes through.
+    EXPECT_EQ(writeFontSize(*store, 20), 0);
+}
+
 TEST(WineRegistrySafety, TheServerLockIsHeldDuringTheWriteAndNeverCreated) {
     ScratchPrefix scratch;
     scratch.putUser(fixture("aim-users.user.reg"));
