@@ -1,0 +1,107 @@
+// Peak memory of reading a Wine registry file through the store, per megabyte
+// of file: a file of ordinary keys and values, and one that is almost all
+// blank lines. Each read runs in a child process whose peak resident size is
+// reset just before the read, so that one measurement cannot hide another.
+//
+// Usage: registry_memory [MEGABYTES]   (32 unless given)
+#include "platform/registry/wine_registry_store.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace tintora::platform;
+
+long statusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::string(field).size()));
+    return -1;
+}
+
+void writeFile(const std::filesystem::path& file, std::size_t bytes, bool blank) {
+    std::ofstream out(file, std::ios::binary);
+    std::string text = "WINE REGISTRY Version 2\n;; All keys relative to "
+                       "REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n\n#arch=win64\n";
+    out << text;
+    std::size_t written = text.size();
+    text.clear();
+    for (int i = 0; written < bytes; ++i) {
+        if (blank) {
+            text.assign(1 << 20, '\n');
+        } else {
+            text += "\n[Software\\\\Group" + std::to_string(i / 100) + "\\\\Key" +
+                    std::to_string(i) + "] 1797899694\n#time=1dd91ac4388b872\n";
+            text += "@=\"Default text of key " + std::to_string(i) + "\"\n";
+            text += "\"Flags\"=dword:0000000" + std::to_string(i % 10) + "\n";
+            text += "\"Path\"=\"C:\\\\windows\\\\system32\\\\lib" + std::to_string(i) + ".dll\"\n";
+            text += "\"Data\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f\n";
+        }
+        out << text;
+        written += text.size();
+        text.clear();
+    }
+}
+
+// Peak kilobytes above the resident size before the read, from a child.
+long peakOfRead(const std::filesystem::path& prefix) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        WineRegistryStore store(WineRegistryPaths::ofPrefix(prefix), WineLockPlaces{});
+        std::ofstream("/proc/self/clear_refs") << "5"; // resets the peak to the present size
+        const long before = statusKilobytes("VmRSS:");
+        RegistryKey key = 0;
+        const std::int32_t status =
+            store.openKey(registry_root::CurrentUser, "", registry_access::Read, key);
+        const long peak = statusKilobytes("VmHWM:") - before;
+        const long result = status == 0 ? peak : -1;
+        [[maybe_unused]] const auto ignored = ::write(pipeEnds[1], &result, sizeof result);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    long result = -1;
+    if (::read(pipeEnds[0], &result, sizeof result) != sizeof result)
+        result = -1;
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 32;
+    char scratch[] = "/tmp/registry-memory-XXXXXX";
+    if (::mkdtemp(scratch) == nullptr)
+        return 1;
+    const std::filesystem::path prefix = scratch;
+    int failures = 0;
+    for (const bool blank : {false, true}) {
+        writeFile(prefix / "user.reg", megabytes << 20, blank);
+        const double fileMegabytes =
+            static_cast<double>(std::filesystem::file_size(prefix / "user.reg")) / (1 << 20);
+        const long peak = peakOfRead(prefix);
+        if (peak < 0) {
+            std::printf("%-12s %6.1f MB: the read failed\n", blank ? "blank lines" : "normal",
+                        fileMegabytes);
+            ++failures;
+            continue;
+        }
+        std::printf("%-12s %6.1f MB: peak %7.1f MB, %5.2f MB per MB read\n",
+                    blank ? "blank lines" : "normal", fileMegabytes, peak / 1024.0,
+                    peak / 1024.0 / fileMegabytes);
+    }
+    std::filesystem::remove_all(prefix);
+    return failures == 0 ? 0 : 1;
+}
