@@ -161,6 +161,10 @@ void FrmAim::FillUserList() {
     for (const std::string_view piece : modToken::GetListItems(list, std::string_view("\0", 1))) {
         if (piece.empty())
             break;
+        // A name of nothing but spaces cannot be told from none in the list;
+        // it is left out, and the names after it still go in.
+        if (piece.find_first_not_of(' ') == std::string_view::npos)
+            continue;
         names.emplace_back(piece);
     }
     std::reverse(names.begin(), names.end());

@@ -1,7 +1,5 @@
 #include "registry/mod_registry.h"
 
-#include "registry/trim_spaces.h"
-
 #include <array>
 #include <cctype>
 
@@ -64,7 +62,9 @@ std::int32_t ListSubKeys(platform::RegistryStore& store, std::string_view rootNa
             if (result != 0) {
                 break;
             }
-            list += trimSpaces(buffer);
+            // The name as the key is named, leading spaces and all: the
+            // spaces the buffer was filled with stand after its NUL.
+            list += std::string_view(buffer).substr(0, buffer.find_last_not_of(' ') + 1);
         }
         list += '\0';
         if (list.size() == 1) {

@@ -11,10 +11,10 @@ namespace tintora::modRegistry {
 // The root of a short name such as "HKCU", in any case; 0 for an unknown name.
 platform::RegistryKey ShortRootKey(std::string_view name);
 
-// Appends the names of the key's sub-keys to list, each followed by a NUL,
-// then one more NUL (two for a key without sub-keys). Returns 99 for an
-// unknown short root name, the open's code when the key cannot be opened,
-// else the close's result.
+// Appends the names of the key's sub-keys to list, each as the key is named
+// (leading and trailing spaces kept) and followed by a NUL, then one more NUL (two for a key
+// without sub-keys). Returns 99 for an unknown short root name, the open's code when the key cannot
+// be opened, else the close's result.
 std::int32_t ListSubKeys(platform::RegistryStore& store, std::string_view rootName,
                          std::string_view subKeyPath, std::string& list);
 

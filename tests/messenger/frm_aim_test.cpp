@@ -247,6 +247,23 @@ TEST_F(FrmAimCommands, NamesShownAlikeLoadAndSaveTheirOwnKeys) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(FrmAimCommands, NamesWithLeadingSpacesAreKeptAndBlankNamesSkipped) {
+    createKey(imKeyPath("   "));
+    putSettings("  spaced", 0x123456, 0, "Arial", 10, 0);
+    putSettings("zed", 0x654321, 0, "Arial", 10, 0);
+    FrmAim& form = open();
+    ASSERT_EQ(form.List1->count(), 2);
+    EXPECT_EQ(form.List1->item(0)->text(), "zed");
+    EXPECT_EQ(form.List1->item(1)->text(), "  spaced");
+    form.List1->setCurrentRow(1);
+    EXPECT_EQ(form.List1->selectedText(), "  spaced");
+    EXPECT_EQ(form.Text1->backColour(), 0x123456);
+    form.cmdSwap->click();
+    form.cmdSave->click();
+    EXPECT_EQ(storedDword("  spaced", kFontColorValue), 0x123456);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(FrmAimCommands, SwapTwiceRestoresAndCancelChangesReloadsEverything) {
     putSettings("alice", 0x0000FF, 0xFF0000, "Arial", 10, 1);
     FrmAim& form = open();

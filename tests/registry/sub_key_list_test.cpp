@@ -71,11 +71,12 @@ TEST_F(ListSubKeysTest, UnknownRootOrMissingKeyLeavesTheListAlone) {
     EXPECT_EQ(store.openKeyCount(), 0u);
 }
 
-TEST_F(ListSubKeysTest, LeadingSpacesOfANameGoAndTrailingOnesStay) {
+TEST_F(ListSubKeysTest, NamesKeepTheirLeadingAndTrailingSpaces) {
     store.createKey(root::CurrentUser, kUsers + "\\  spaced  ");
+    store.createKey(root::CurrentUser, kUsers + "\\   ");
     std::string list;
     EXPECT_EQ(modRegistry::ListSubKeys(store, "HKCU", kUsers, list), 0);
-    EXPECT_EQ(list, "spaced  \0\0"s);
+    EXPECT_EQ(list, "   \0  spaced  \0\0"s);
 }
 
 TEST_F(ListSubKeysTest, ANameTooLongForTheBufferEndsTheListWithTheClosesStatus) {
