@@ -3,6 +3,7 @@
 #include "messenger/settings_save_p.h"
 
 #include "messenger/preview_box.h"
+#include "messenger/registry_messages.h"
 #include "messenger/screen_name_list.h"
 #include "messenger/user_settings.h"
 #include "platform/dialogs/installed_font.h"
@@ -225,12 +226,16 @@ void FrmAim::Command1_Click() {
     reportUnsaved(SaveSettings(registry_, outcomes_, UserKeyPath, FontSettings(*Text1)));
 }
 
-// A save that worked says nothing; one whose values did not read back tells
-// the user, as the edits would otherwise be lost when the window closes.
+// A save that worked says nothing. One whose values did not read back tells
+// the user, as the edits would otherwise be lost when the window closes; so
+// does one that the registry refused although the file held the values
+// already, since whatever refused it keeps its own copy and that one wins.
 void FrmAim::reportUnsaved(const SaveOutcome& outcome) {
-    if (outcome.unsaved.empty())
+    if (outcome.unsaved.empty() && outcome.failureStatus == platform::registry_status::Success)
         return;
-    messageBox_.show({UnsavedSettingsMessage(List1->selectedText(), outcome),
+    const std::string screenName = List1->selectedText();
+    messageBox_.show({outcome.unsaved.empty() ? RefusedSaveMessage(screenName, outcome)
+                                              : UnsavedSettingsMessage(screenName, outcome),
                       platform::MessageIcon::Warning, std::string(platform::kApplicationTitle)});
 }
 

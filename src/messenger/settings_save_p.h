@@ -43,8 +43,4 @@ struct SaveOutcome {
 SaveOutcome SaveSettings(RegistryEditor& editor, WriteOutcomeStore& outcomes,
                          std::string& userKeyPath, const std::vector<SettingWrite>& writes);
 
-// The message that tells the user which settings of the screen name were not
-// saved, and why as far as the outcome tells.
-std::string UnsavedSettingsMessage(std::string_view screenName, const SaveOutcome& outcome);
-
 } // namespace tintora

@@ -188,6 +188,26 @@ TEST_F(WinePrefixTest, ASaveThatWritesNothingSaysWhichSettingsAndWhy) {
     EXPECT_NE(scratch.user().find("\"FontSize\"=dword:00000014"), std::string::npos);
 }
 
+TEST_F(WinePrefixTest, ASaveThatWineRefusesIsSaidEvenWhenTheFileHoldsItsValues) {
+    FrmAim& form = open(fixture("aim-users.user.reg"));
+    select("alice");
+    const auto lockFile =
+        scratch.root() / "locks" / platform::testing::serverDirName(scratch.prefix()) / "lock";
+    std::filesystem::create_directories(lockFile.parent_path());
+    platform::testing::LockHolder server(lockFile);
+    ASSERT_TRUE(server.held());
+    // The colours and the font as stored: every value reads back as written.
+    form.cmdSave->click();
+    form.Command1->click();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    for (const auto& message : messages.shown) {
+        EXPECT_NE(message.text.find("\"alice\" were not written"), std::string::npos)
+            << message.text;
+        EXPECT_NE(message.text.find("Wine is running"), std::string::npos) << message.text;
+    }
+    EXPECT_EQ(scratch.user(), original);
+}
+
 TEST_F(WinePrefixTest, ASaveThatAnotherProgramStopsSaysWhy) {
     struct Case {
         std::string what;

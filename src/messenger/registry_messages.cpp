@@ -1,0 +1,86 @@
+#include "messenger/registry_messages.h"
+
+#include "messenger/user_settings.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace tintora {
+
+namespace {
+
+namespace status = platform::registry_status;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Chromaset", text);
+}
+
+QString quoted(std::string_view screenName) {
+    return QString::fromUtf8(screenName.data(), static_cast<qsizetype>(screenName.size()));
+}
+
+QString reasonFor(std::string_view screenName, std::int32_t failure) {
+    if (screenName.empty())
+        return tr("No screen name is selected.");
+    switch (failure) {
+    case status::NotFound:
+        return tr("The messenger has no \"IM\" settings key for this screen name, and Chromaset "
+                  "does not create one.");
+    case status::SharingViolation:
+        return tr("Wine is running on this registry and would overwrite the change. Close the "
+                  "messenger, stop Wine (wineserver -k) and save again.");
+    case status::LockViolation:
+        return tr("Another program is saving into this registry; save again in a moment.");
+    case status::Busy:
+        return tr("Another program kept changing the registry file while it was saved.");
+    case status::AccessDenied:
+        return tr("The registry file may not be written.");
+    case status::BadDatabase:
+        return tr("The registry file is not one that Wine would load, so it was left as it is.");
+    case status::IoFailed:
+        return tr("The registry file could not be read or written.");
+    case status::Success:
+        return tr("They did not read back as they were written.");
+    default:
+        return tr("The registry reported error %1.").arg(failure);
+    }
+}
+
+// The setting a value holds, as the window's captions speak of it.
+QString settingWords(std::string_view valueName) {
+    if (valueName == kWindowColorValue)
+        return tr("background color");
+    if (valueName == kFontColorValue)
+        return tr("text color");
+    if (valueName == kFontFaceValue)
+        return tr("font name");
+    if (valueName == kFontSizeValue)
+        return tr("font size");
+    if (valueName == kFontStyleValue)
+        return tr("bold and italic");
+    return quoted(valueName);
+}
+
+} // namespace
+
+std::string UnsavedSettingsMessage(std::string_view screenName, const SaveOutcome& outcome) {
+    QStringList settings;
+    for (const std::string_view valueName : outcome.unsaved)
+        settings.append(settingWords(valueName));
+    const QString list = settings.join(tr(", "));
+    const QString head =
+        screenName.empty()
+            ? tr("These settings were not saved: %1.").arg(list)
+            : tr("These settings of \"%1\" were not saved: %2.").arg(quoted(screenName), list);
+    return (head + "\n\n" + reasonFor(screenName, outcome.failureStatus)).toStdString();
+}
+
+std::string RefusedSaveMessage(std::string_view screenName, const SaveOutcome& outcome) {
+    const QString head =
+        tr("The settings of \"%1\" were not written. The registry file holds them already, "
+           "but it was not saved.")
+            .arg(quoted(screenName));
+    return (head + "\n\n" + reasonFor(screenName, outcome.failureStatus)).toStdString();
+}
+
+} // namespace tintora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "messenger/settings_save_p.h"
+
+#include <string>
+#include <string_view>
+
+namespace tintora {
+
+// The texts the settings window shows about the registry, in the user's
+// language: the registry code gives a status, these put it in words.
+
+// Which settings of the screen name were not saved, and why as far as the
+// outcome tells.
+std::string UnsavedSettingsMessage(std::string_view screenName, const SaveOutcome& outcome);
+
+// A save that was refused although its values read back as written: the file
+// held them already, but whatever held the registry keeps its own copy.
+std::string RefusedSaveMessage(std::string_view screenName, const SaveOutcome& outcome);
+
+} // namespace tintora
