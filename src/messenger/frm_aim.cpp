@@ -152,8 +152,12 @@ void FrmAim::LoadUserSettings() {
 
 void FrmAim::FillUserList() {
     std::string list;
-    if (modRegistry::ListSubKeys(outcomes_, "HKCU", kUsersKeyPath, list) != 0)
+    if (const std::int32_t status =
+            modRegistry::ListSubKeys(outcomes_, "HKCU", kUsersKeyPath, list);
+        status != 0) {
+        reportEmptyList(status);
         return;
+    }
     // Each name goes in at the top, before those already there, so the list
     // shows the names in the reverse of the registry's order. The list is cut
     // once and the names go in together: one piece and one insertion at a
@@ -224,6 +228,21 @@ void FrmAim::cmdSave_Click() {
 
 void FrmAim::Command1_Click() {
     reportUnsaved(SaveSettings(registry_, outcomes_, UserKeyPath, FontSettings(*Text1)));
+}
+
+// A registry file that is there but cannot be read leaves the list empty; the
+// user is told why, once, when the window has come up.
+void FrmAim::reportEmptyList(std::int32_t status) {
+    const auto text = EmptyListMessage(status);
+    if (!text)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, message = *text] {
+            messageBox_.show({message, platform::MessageIcon::Warning,
+                              std::string(platform::kApplicationTitle)});
+        },
+        Qt::QueuedConnection);
 }
 
 // A save that worked says nothing. One whose values did not read back tells

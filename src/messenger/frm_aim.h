@@ -72,6 +72,7 @@ private:
     void createControls();
     void connectHandlers();
     void Form_Load();
+    void reportEmptyList(std::int32_t status);
     void reportUnsaved(const SaveOutcome& outcome);
 
     WriteOutcomeStore outcomes_;

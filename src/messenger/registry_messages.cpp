@@ -19,9 +19,36 @@ QString quoted(std::string_view screenName) {
     return QString::fromUtf8(screenName.data(), static_cast<qsizetype>(screenName.size()));
 }
 
+// What is wrong with the registry file itself, for the statuses that say so.
+std::optional<QString> fileProblem(std::int32_t failure) {
+    switch (failure) {
+    case status::DanglingLink:
+        return tr("The registry file is a link to a file that is not there.");
+    case status::LinkLoop:
+        return tr("The registry file is a link that leads round in a loop.");
+    case status::AccessDenied:
+        return tr("The registry file may not be read.");
+    case status::NotRegularFile:
+        return tr("The registry file is not a file (it is a folder, a pipe or a device).");
+    case status::FileTooLarge:
+        return tr("The registry file is larger than Chromaset reads (256 MB).");
+    case status::OutOfMemory:
+        return tr("The registry file is too large to read.");
+    case status::BadDatabase:
+        return tr("The registry file is not one that Wine would load, so it was left as it is.");
+    case status::IoFailed:
+        return tr("The registry file could not be read or written.");
+    default:
+        return std::nullopt;
+    }
+}
+
 QString reasonFor(std::string_view screenName, std::int32_t failure) {
     if (screenName.empty())
         return tr("No screen name is selected.");
+    if (failure != status::AccessDenied)
+        if (const auto problem = fileProblem(failure))
+            return *problem;
     switch (failure) {
     case status::NotFound:
         return tr("The messenger has no \"IM\" settings key for this screen name, and Chromaset "
@@ -35,10 +62,6 @@ QString reasonFor(std::string_view screenName, std::int32_t failure) {
         return tr("Another program kept changing the registry file while it was saved.");
     case status::AccessDenied:
         return tr("The registry file may not be written.");
-    case status::BadDatabase:
-        return tr("The registry file is not one that Wine would load, so it was left as it is.");
-    case status::IoFailed:
-        return tr("The registry file could not be read or written.");
     case status::Success:
         return tr("They did not read back as they were written.");
     default:
@@ -81,6 +104,13 @@ std::string RefusedSaveMessage(std::string_view screenName, const SaveOutcome& o
            "but it was not saved.")
             .arg(quoted(screenName));
     return (head + "\n\n" + reasonFor(screenName, outcome.failureStatus)).toStdString();
+}
+
+std::optional<std::string> EmptyListMessage(std::int32_t failure) {
+    const auto problem = fileProblem(failure);
+    if (!problem)
+        return std::nullopt;
+    return (tr("No screen names can be listed.") + "\n\n" + *problem).toStdString();
 }
 
 } // namespace tintora

@@ -2,6 +2,8 @@
 
 #include "messenger/settings_save_p.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,10 @@ std::string UnsavedSettingsMessage(std::string_view screenName, const SaveOutcom
 // A save that was refused although its values read back as written: the file
 // held them already, but whatever held the registry keeps its own copy.
 std::string RefusedSaveMessage(std::string_view screenName, const SaveOutcome& outcome);
+
+// Why the list of screen names is empty, for a listing that failed with that
+// status; nothing when there is nothing to say (no registry file, no
+// messenger settings in it).
+std::optional<std::string> EmptyListMessage(std::int32_t status);
 
 } // namespace tintora

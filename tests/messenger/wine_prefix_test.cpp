@@ -9,10 +9,13 @@
 #include "support/wine_scratch.h"
 
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
 
 namespace tintora {
 namespace {
@@ -282,6 +285,81 @@ TEST_F(WinePrefixTest, AServerFolderFileThatIsNoFileLeavesTheSavePrompt) {
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_NE(prefix.user().find("\"FontSize\"=dword:00000014"), std::string::npos);
     }
+}
+
+TEST_F(WinePrefixTest, AFileThatCannotBeReadLeavesTheListEmptyAndSaysWhyOnce) {
+    struct Case {
+        std::string what;
+        std::function<void(const ScratchPrefix&)> make;
+        std::string reason; // empty: nothing to say
+    };
+    const Case cases[] = {
+        {"no file", [](const ScratchPrefix&) {}, ""},
+        {"a dangling link",
+         [](const ScratchPrefix& s) {
+             std::filesystem::create_symlink(s.root() / "nowhere.reg", s.userFile());
+         },
+         "a link to a file that is not there"},
+        {"a link loop",
+         [](const ScratchPrefix& s) {
+             std::filesystem::create_symlink(s.prefix() / "other.reg", s.userFile());
+             std::filesystem::create_symlink(s.userFile(), s.prefix() / "other.reg");
+         },
+         "leads round in a loop"},
+        {"a folder",
+         [](const ScratchPrefix& s) { std::filesystem::create_directory(s.userFile()); },
+         "is not a file"},
+        {"over the size limit",
+         [](const ScratchPrefix& s) {
+             s.putUser(fixture("aim-users.user.reg"));
+             std::filesystem::resize_file(s.userFile(),
+                                          platform::WineRegistryStore::kMaxFileSize + 1);
+         },
+         "larger than Chromaset reads"},
+        {"a file Wine refuses",
+         [](const ScratchPrefix& s) { s.putUser("\xEF\xBB\xBF" + fixture("aim-users.user.reg")); },
+         "not one that Wine would load"},
+        {"unreadable",
+         [](const ScratchPrefix& s) {
+             s.putUser(fixture("aim-users.user.reg"));
+             std::filesystem::permissions(s.userFile(), std::filesystem::perms::none);
+         },
+         "may not be read"},
+    };
+    for (const Case& c : cases) {
+        if (c.what == "unreadable" && ::geteuid() == 0)
+            continue; // permissions do not stop root
+        SCOPED_TRACE(c.what);
+        ScratchPrefix prefix;
+        c.make(prefix);
+        const auto reader = prefix.store();
+        messages.shown.clear();
+        FrmAim form(*reader, colourDialog, fontDialog, messages);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.List1->count(), 0);
+        if (c.reason.empty()) {
+            EXPECT_TRUE(messages.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].text.find(c.reason), std::string::npos)
+            << messages.shown[0].text;
+        form.cmdUndo->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.shown.size(), 1u);
+    }
+}
+
+TEST_F(WinePrefixTest, ASaveThroughADanglingLinkSaysSo) {
+    FrmAim& form = open(fixture("aim-users.user.reg"));
+    select("alice");
+    std::filesystem::remove(scratch.userFile());
+    std::filesystem::create_symlink(scratch.root() / "nowhere.reg", scratch.userFile());
+    form.cmdSave->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("a link to a file that is not there"), std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_FALSE(std::filesystem::exists(scratch.root() / "nowhere.reg"));
 }
 
 TEST_F(WinePrefixTest, AMissingPrefixShowsAnEmptyListAndTheDefaults) {

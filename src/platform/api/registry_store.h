@@ -24,8 +24,12 @@ inline constexpr RegistryKey DynData = 0x80000006;
 namespace registry_status {
 inline constexpr std::int32_t Success = 0;
 inline constexpr std::int32_t NotFound = 2;
+// The store's file is a symbolic link to nothing.
+inline constexpr std::int32_t DanglingLink = 3;
 inline constexpr std::int32_t AccessDenied = 5;
 inline constexpr std::int32_t InvalidHandle = 6;
+// There was not memory enough to read the store's file.
+inline constexpr std::int32_t OutOfMemory = 14;
 // The store's file is held by a running Wine server, which would overwrite the edit.
 inline constexpr std::int32_t SharingViolation = 32;
 // Another writer of the store's files kept them for longer than a write waits.
@@ -35,12 +39,18 @@ inline constexpr std::int32_t MoreData = 234;
 inline constexpr std::int32_t NoMoreItems = 259;
 // The store's file kept changing under the write, which gave up.
 inline constexpr std::int32_t Busy = 170;
+// The store's file is not a regular file (a folder, a pipe, a device).
+inline constexpr std::int32_t NotRegularFile = 222;
+// The store's file is larger than the store reads.
+inline constexpr std::int32_t FileTooLarge = 223;
 // The store's file is not one the registry would load; it is left as it is.
 inline constexpr std::int32_t BadDatabase = 1009;
 // The store's file could not be read or written.
 inline constexpr std::int32_t IoFailed = 1016;
 // The open key is gone from the store.
 inline constexpr std::int32_t KeyDeleted = 1018;
+// The store's file is a symbolic link that leads round in a loop.
+inline constexpr std::int32_t LinkLoop = 1921;
 } // namespace registry_status
 
 namespace registry_access {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +87,27 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Why a file could not be opened for reading.
+ReadOutcome openFailure(const std::filesystem::path& path, int error) {
+    switch (error) {
+    case ENOENT: {
+        // A link whose target is gone is not the same as no file at all.
+        struct stat info {};
+        const bool link = ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+        return link ? ReadOutcome::DanglingLink : ReadOutcome::Missing;
+    }
+    case ENOTDIR:
+        return ReadOutcome::Missing;
+    case ELOOP:
+        return ReadOutcome::LinkLoop;
+    case EACCES:
+    case EPERM:
+        return ReadOutcome::Unreadable;
+    default:
+        return ReadOutcome::Failed;
+    }
+}
+
 } // namespace
 
 std::optional<FileIdentity> identityOf(const std::filesystem::path& path) {
@@ -101,7 +123,7 @@ ReadOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxSi
     // Non-blocking, so that a pipe put where the file should be never hangs the open.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+        return openFailure(path, errno);
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
@@ -114,7 +136,11 @@ ReadOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxSi
         return ReadOutcome::TooLarge;
     }
     bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    try {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    } catch (const std::bad_alloc&) {
+        return ReadOutcome::OutOfMemory;
+    }
     char chunk[65536];
     while (true) {
         const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
@@ -127,7 +153,12 @@ ReadOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxSi
         if (got == 0) {
             break;
         }
-        bytes.append(chunk, static_cast<std::size_t>(got));
+        try {
+            bytes.append(chunk, static_cast<std::size_t>(got));
+        } catch (const std::bad_alloc&) {
+            bytes = std::string();
+            return ReadOutcome::OutOfMemory;
+        }
         if (bytes.size() > maxSize) {
             return ReadOutcome::TooLarge;
         }

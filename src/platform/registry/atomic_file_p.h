@@ -23,7 +23,17 @@ struct FileIdentity {
 
 std::optional<FileIdentity> identityOf(const std::filesystem::path& path);
 
-enum class ReadOutcome { Read, Missing, NotRegular, TooLarge, Failed };
+enum class ReadOutcome {
+    Read,
+    Missing,
+    DanglingLink, // a symbolic link to nothing
+    LinkLoop,     // symbolic links that lead round in a loop
+    Unreadable,   // no permission to read it
+    NotRegular,
+    TooLarge,
+    OutOfMemory, // its bytes would not fit in memory
+    Failed
+};
 
 // Reads a whole regular file, links followed; a directory, a device or a pipe
 // is not read at all.

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -21,9 +22,18 @@ std::int32_t statusOf(ReadOutcome outcome) {
         return status::Success;
     case ReadOutcome::Missing:
         return status::NotFound;
+    case ReadOutcome::DanglingLink:
+        return status::DanglingLink;
+    case ReadOutcome::LinkLoop:
+        return status::LinkLoop;
+    case ReadOutcome::Unreadable:
+        return status::AccessDenied;
     case ReadOutcome::NotRegular:
+        return status::NotRegularFile;
     case ReadOutcome::TooLarge:
-        return status::BadDatabase;
+        return status::FileTooLarge;
+    case ReadOutcome::OutOfMemory:
+        return status::OutOfMemory;
     case ReadOutcome::Failed:
         break;
     }
@@ -94,7 +104,15 @@ std::int32_t WineRegistryStore::readInto(Branch& branch, const std::filesystem::
     if (identityOut != nullptr) {
         *identityOut = identity;
     }
-    branch.document = parseWineRegistry(std::move(bytes), expectedArch(branch));
+    try {
+        branch.document = parseWineRegistry(std::move(bytes), expectedArch(branch));
+    } catch (const std::bad_alloc&) {
+        // What was read so far is given back; the file stays as it is.
+        branch.document.reset();
+        branch.identity.reset();
+        branch.status = status::OutOfMemory;
+        return branch.status;
+    }
     if (!branch.document->accepted()) {
         branch.status = status::BadDatabase;
     }
@@ -148,7 +166,9 @@ std::int32_t WineRegistryStore::replaceWithValue(Branch& branch, const KeyPlace&
         }
         const auto target = realFile(branch.file);
         if (!target) {
-            return status::NotFound;
+            // No file, or a link to none: the read says which.
+            const std::int32_t result = readInto(branch, branch.file);
+            return result == status::Success ? status::NotFound : result;
         }
         // Always from the file as it is now, never from what an earlier read saw.
         FileIdentity readIdentity;

@@ -151,17 +151,22 @@ TEST(WineRegistrySafety, SomethingOtherThanAFileIsNeverReadNorReplaced) {
         {"no file", [](const ScratchPrefix&) {}, registry_status::NotFound},
         {"a folder",
          [](const ScratchPrefix& s) { std::filesystem::create_directory(s.userFile()); },
-         registry_status::BadDatabase},
+         registry_status::NotRegularFile},
         {"a pipe", [](const ScratchPrefix& s) { ::mkfifo(s.userFile().c_str(), 0600); },
-         registry_status::BadDatabase},
+         registry_status::NotRegularFile},
         {"a device",
          [](const ScratchPrefix& s) { std::filesystem::create_symlink("/dev/zero", s.userFile()); },
-         registry_status::BadDatabase},
+         registry_status::NotRegularFile},
         {"a dangling link",
          [](const ScratchPrefix& s) {
              std::filesystem::create_symlink(s.root() / "nowhere.reg", s.userFile());
          },
-         registry_status::NotFound},
+         registry_status::DanglingLink},
+        {"a link loop",
+         [](const ScratchPrefix& s) {
+             std::filesystem::create_symlink(s.userFile(), s.userFile());
+         },
+         registry_status::LinkLoop},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,7 +178,8 @@ TEST(WineRegistrySafety, SomethingOtherThanAFileIsNeverReadNorReplaced) {
                   c.expected);
         EXPECT_NE(
             store->setValue(registry_root::CurrentUser, "x", registry_type::String, nullptr, 0), 0);
-        EXPECT_FALSE(std::filesystem::is_regular_file(scratch.userFile()));
+        std::error_code error;
+        EXPECT_FALSE(std::filesystem::is_regular_file(scratch.userFile(), error));
         EXPECT_FALSE(std::filesystem::exists(scratch.root() / "nowhere.reg"));
     }
 }
