@@ -12,6 +12,22 @@ using registry_names::foldName;
 RegistryTreeKey::RegistryTreeKey(std::string name)
     : name_(std::move(name)), foldedName_(foldName(name_)) {}
 
+RegistryTreeKey::~RegistryTreeKey() {
+    // The keys below are taken apart one at a time from a list, not each
+    // inside its parent's destructor, which would nest as deep as the keys.
+    std::vector<std::unique_ptr<RegistryTreeKey>> pending = std::move(subKeys_);
+    subKeyIndex_.clear();
+    while (!pending.empty()) {
+        std::unique_ptr<RegistryTreeKey> key = std::move(pending.back());
+        pending.pop_back();
+        for (auto& sub : key->subKeys_) {
+            pending.push_back(std::move(sub));
+        }
+        key->subKeys_.clear();
+        key->subKeyIndex_.clear();
+    }
+}
+
 RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
     const auto it = subKeyIndex_.find(foldName(name));
     return it == subKeyIndex_.end() ? nullptr : it->second;
@@ -89,7 +105,7 @@ std::optional<std::vector<std::string>> splitSubKeyPath(std::string_view path) {
     while (true) {
         const std::size_t end = path.find('\\', start);
         const std::string_view part = path.substr(start, end - start);
-        if (part.empty() || components.size() == RegistryTreeKey::kMaxDepth) {
+        if (part.empty()) {
             return std::nullopt;
         }
         components.emplace_back(part);

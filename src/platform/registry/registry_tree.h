@@ -39,13 +39,16 @@ struct RegistryValue {
 };
 
 // A key and everything below it. Sub-keys are kept in the order the registry
-// enumerates them: by name without case.
+// enumerates them: by name without case. Keys nest as deep as a file has
+// them; nothing that walks the tree uses stack that grows with its depth.
 class RegistryTreeKey {
 public:
-    // The registry nests keys at most this deep below a root.
-    static constexpr std::size_t kMaxDepth = 512;
-
     explicit RegistryTreeKey(std::string name = {});
+    ~RegistryTreeKey();
+    RegistryTreeKey(const RegistryTreeKey&) = delete;
+    RegistryTreeKey& operator=(const RegistryTreeKey&) = delete;
+    RegistryTreeKey(RegistryTreeKey&&) noexcept = default;
+    RegistryTreeKey& operator=(RegistryTreeKey&&) noexcept = default;
 
     const std::string& name() const { return name_; }
 
@@ -80,7 +83,7 @@ private:
 
 // The components of a sub-key path cut at "\". An empty path gives none and
 // one "\" at the end is allowed; a path with an empty component elsewhere
-// (two "\" in a row, a leading "\"), or deeper than keys go, names no key.
+// (two "\" in a row, a leading "\") names no key.
 std::optional<std::vector<std::string>> splitSubKeyPath(std::string_view path);
 
 } // namespace tintora::platform

@@ -52,15 +52,19 @@ std::string escapedKeyPath(const std::vector<std::string>& components) {
     return path;
 }
 
-// The first line of any block of the key or of the keys below it.
+// The first line of any block of the key or of the keys below it, walked
+// with a list of its own rather than the stack, however deep the keys go.
 std::optional<std::size_t> firstBlockLine(const RegistryTreeKey& key) {
     std::optional<std::size_t> first;
-    for (const KeyBlock& block : key.blocks) {
-        first = std::min(first.value_or(block.headerLine), block.headerLine);
-    }
-    for (const auto& sub : key.subKeys()) {
-        if (const auto line = firstBlockLine(*sub)) {
-            first = std::min(first.value_or(*line), *line);
+    std::vector<const RegistryTreeKey*> pending{&key};
+    while (!pending.empty()) {
+        const RegistryTreeKey* next = pending.back();
+        pending.pop_back();
+        for (const KeyBlock& block : next->blocks) {
+            first = std::min(first.value_or(block.headerLine), block.headerLine);
+        }
+        for (const auto& sub : next->subKeys()) {
+            pending.push_back(sub.get());
         }
     }
     return first;

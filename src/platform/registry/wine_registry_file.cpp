@@ -119,10 +119,6 @@ private:
             }
             from = to + 1;
         }
-        if (components.size() > RegistryTreeKey::kMaxDepth) {
-            key_ = nullptr; // deeper than the registry goes: treated as a malformed key
-            return;
-        }
         RegistryTreeKey* key = &file_.root;
         for (const std::u16string_view component : components) {
             if (component.size() > kLongestKeyName) {

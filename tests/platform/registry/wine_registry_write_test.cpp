@@ -310,6 +310,35 @@ TEST(WineRegistryStoreWrite, AMissingKeyIsNeitherWrittenNorCreated) {
     EXPECT_EQ(scratch.user(), original);
 }
 
+// Wine 8 loads keys hundreds of thousands of levels deep: so does the store,
+// and neither reading, writing nor freeing such a key uses stack that grows
+// with its depth.
+TEST(WineRegistryStoreWrite, KeysOfAnyDepthAreReadWrittenAndFreed) {
+    constexpr int kDepth = 200000;
+    std::string filePath = "Software\\\\Deep";
+    std::string path = "Software\\Deep";
+    std::string middle;
+    for (int level = 2; level < kDepth; ++level) {
+        filePath += "\\\\k";
+        path += "\\k";
+        if (level == kDepth / 2) {
+            middle = path; // a key with sub-keys only, and no block of its own
+        }
+    }
+    ScratchPrefix scratch;
+    scratch.putUser("WINE REGISTRY Version 2\n\n[" + filePath +
+                    "] 1700000000\n\"v\"=dword:00000007\n");
+    {
+        const auto store = scratch.store();
+        EXPECT_EQ(testing::readDword(*store, path, "v"), 7u);
+        EXPECT_EQ(testing::writeDword(*store, path, "v", 8), 0);
+        EXPECT_EQ(testing::writeDword(*store, middle, "w", 9), 0);
+    }
+    const auto fresh = scratch.store();
+    EXPECT_EQ(testing::readDword(*fresh, path, "v"), 8u);
+    EXPECT_EQ(testing::readDword(*fresh, middle, "w"), 9u);
+}
+
 } // namespace
 } // namespace tintora::platform
 
