@@ -56,6 +56,9 @@ QString reasonFor(std::string_view screenName, std::int32_t failure) {
     case status::SharingViolation:
         return tr("Wine is running on this registry and would overwrite the change. Close the "
                   "messenger, stop Wine (wineserver -k) and save again.");
+    case status::UnfollowedLink:
+        return tr("The screen name's settings key is a registry link to a key outside the user's "
+                  "registry file, and Chromaset does not follow it.");
     case status::LockViolation:
         return tr("Another program is saving into this registry; save again in a moment.");
     case status::Busy:

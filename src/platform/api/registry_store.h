@@ -49,6 +49,9 @@ inline constexpr std::int32_t BadDatabase = 1009;
 inline constexpr std::int32_t IoFailed = 1016;
 // The open key is gone from the store.
 inline constexpr std::int32_t KeyDeleted = 1018;
+// The key is a registry link to a key outside the store's file, which the
+// store does not follow.
+inline constexpr std::int32_t UnfollowedLink = 1920;
 // The store's file is a symbolic link that leads round in a loop.
 inline constexpr std::int32_t LinkLoop = 1921;
 } // namespace registry_status

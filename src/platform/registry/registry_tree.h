@@ -68,6 +68,9 @@ public:
     const RegistryTreeKey* find(const std::vector<std::string>& components) const;
 
     std::vector<KeyBlock> blocks; // where the key stands in its file, if any
+    // A symbolic link: opening the key opens the one its SymbolicLinkValue
+    // names, and the key's own values and sub-keys are out of reach.
+    bool isLink = false;
 
 private:
     std::string name_;

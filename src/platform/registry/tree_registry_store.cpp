@@ -1,5 +1,7 @@
 #include "platform/registry/tree_registry_store_p.h"
 
+#include "platform/registry/registry_links.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -26,8 +28,18 @@ std::int32_t TreeRegistryStore::keyAt(const KeyPlace& place, RegistryTreeKey*& k
     if (const std::int32_t result = rootTree(place.root, tree); result != status::Success) {
         return result;
     }
-    key = tree->find(place.components);
-    return key == nullptr ? status::NotFound : status::Success;
+    // Links are followed as the registry follows them.
+    const ResolvedKey reached = resolveKey(*tree, place.components);
+    switch (reached.lookup) {
+    case KeyLookup::Found:
+        key = const_cast<RegistryTreeKey*>(reached.key);
+        return status::Success;
+    case KeyLookup::Elsewhere:
+        return status::UnfollowedLink;
+    case KeyLookup::Missing:
+        break;
+    }
+    return status::NotFound;
 }
 
 std::int32_t TreeRegistryStore::openKey(RegistryKey root, std::string_view subKeyPath,

@@ -2,6 +2,7 @@
 
 #include "platform/api/hex_digit.h"
 #include "platform/api/registry_store.h"
+#include "platform/registry/registry_links.h"
 #include "platform/registry/registry_names.h"
 #include "platform/registry/wine_registry_text.h"
 
@@ -199,10 +200,12 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
                                         const std::vector<std::string>& components,
                                         std::string_view valueName, std::uint32_t valueType,
                                         const std::vector<std::byte>& storeData, FileTime time) {
-    const RegistryTreeKey* key = file.root.find(components);
-    if (key == nullptr) {
+    // The key Wine would write into: links on the way are followed.
+    const ResolvedKey reached = resolveKey(file.root, components);
+    if (reached.lookup != KeyLookup::Found) {
         return std::nullopt;
     }
+    const RegistryTreeKey* key = reached.key;
     const std::vector<std::byte> data = fileDataFromStoreData(valueType, storeData);
     const RegistryValue* existing = key->findValue(valueName);
     // An existing value keeps the spelling it was first given.
@@ -249,15 +252,10 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
         const std::string end = edits.lineEnd(at < file.lines.size() ? at : block.lastLine);
         edits.insertBefore(at, withLineEnds(value, end) + end);
     } else {
-        // The key is there already, implied by its sub-keys: its block names it
-        // as the file spells it.
-        std::vector<std::string> spelled;
-        const RegistryTreeKey* walk = &file.root;
-        for (const std::string& component : components) {
-            walk = walk->findSubKey(component);
-            spelled.push_back(walk->name());
-        }
-        const std::string header = "[" + escapedKeyPath(spelled) + "] " + headerSeconds(time);
+        // The key is there already, implied by its sub-keys: its block names
+        // its own place (not the links it was reached through) as the file
+        // spells it.
+        const std::string header = "[" + escapedKeyPath(reached.place) + "] " + headerSeconds(time);
         const std::string blockText = header + "\n" + timeLine(time) + "\n" + value + "\n";
         // A key's block comes before those of the keys below it (the root's
         // before every other).

@@ -3,6 +3,7 @@
 
 #include "platform/api/hex_digit.h"
 #include "platform/api/registry_store.h"
+#include "platform/registry/registry_links.h"
 #include "platform/registry/registry_names.h"
 #include "platform/registry/wine_registry_text.h"
 
@@ -127,7 +128,20 @@ private:
                 key_ = nullptr;
                 return;
             }
-            key = &key->subKey(registry_names::nameToUtf8(component));
+            const std::string name = registry_names::nameToUtf8(component);
+            if (RegistryTreeKey* existing = key->findSubKey(name)) {
+                // Wine goes through a link key to the key it names, as the
+                // file stands so far; a link that leads nowhere (or out of
+                // this file) takes the block, which Wine then refuses.
+                const ResolvedKey reached = followLink(file_.root, *existing, {});
+                if (reached.lookup != KeyLookup::Found) {
+                    key_ = nullptr;
+                    return;
+                }
+                key = const_cast<RegistryTreeKey*>(reached.key);
+            } else {
+                key = &key->subKey(name);
+            }
         }
         key_ = key;
         key_->blocks.push_back(KeyBlock{index_, *end, std::nullopt, index_});
@@ -152,6 +166,11 @@ private:
         // Wine takes the last "#time" line of a block; that is the one to update.
         if (option.substr(0, 6) == "#time=") {
             block.timeLine = index_;
+        }
+        // Wine takes any option that begins so as the mark of a link key,
+        // a comment such as "#linked by hand" too.
+        if (option.substr(0, 5) == "#link") {
+            key_->isLink = true;
         }
         block.lastLine = index_;
     }

@@ -190,6 +190,30 @@ TEST(WineRegistryStore, ServesTheMessengerKeysToTheEditorAndTheLists) {
     EXPECT_EQ(store->closeKey(key), registry_status::Success);
 }
 
+// Wine goes through a link key to the key its SymbolicLinkValue names, and
+// takes any option line beginning "#link" as the mark, a hand comment too: a
+// later block of a link that leads nowhere is refused. The file as written by
+// hand and as Wine saved it back read alike.
+TEST(WineRegistryStore, LinkKeysLeadWhereWineFollowsThem) {
+    for (const char* name : {"link-keys-input.user.reg", "link-keys-resaved.user.reg"}) {
+        SCOPED_TRACE(name);
+        ScratchPrefix scratch;
+        scratch.putUser(fixture(name));
+        const auto store = scratch.store();
+        EXPECT_EQ(testing::readDword(*store, kUsers + "\\bob\\IM", "FontColor"), 1u);
+        // The later block of bob\IM went through the link into alice\IM.
+        EXPECT_EQ(testing::readDword(*store, kUsers + "\\alice\\IM", "FontStyle"), 3u);
+        EXPECT_EQ(testing::readDword(*store, kUsers + "\\bob\\IM", "FontStyle"), 3u);
+        // The link's own values are out of reach.
+        EXPECT_EQ(testing::readDword(*store, kUsers + "\\bob", "FontColor"), std::nullopt);
+        EXPECT_EQ(testing::readDword(*store, kUsers + "\\carol\\IM", "FontColor"), std::nullopt);
+        EXPECT_EQ(testing::readDword(*store, kUsers + "\\carol\\IM", "FontSize"), std::nullopt);
+        std::string list;
+        EXPECT_EQ(modRegistry::ListSubKeys(*store, "HKCU", kUsers, list), 0);
+        EXPECT_EQ(list, "alice\0bob\0carol\0\0"s);
+    }
+}
+
 TEST(WineRegistryStore, ReadsAgainWhenTheFileChanges) {
     ScratchPrefix scratch;
     scratch.putUser(fixture("aim-users.user.reg"));

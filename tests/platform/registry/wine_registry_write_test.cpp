@@ -310,6 +310,39 @@ TEST(WineRegistryStoreWrite, AMissingKeyIsNeitherWrittenNorCreated) {
     EXPECT_EQ(scratch.user(), original);
 }
 
+// A save reads and writes where Wine would: through a link to its target,
+// never into the link key or the blocks Wine refuses, which stay byte for byte.
+TEST(WineRegistryStoreWrite, ASaveThroughALinkKeyWritesWhereWineReads) {
+    ScratchPrefix scratch;
+    const std::string original = fixture("link-keys-input.user.reg");
+    scratch.putUser(original);
+    const auto store = scratch.store();
+    EXPECT_EQ(testing::writeDword(*store, kUsers + "\\bob\\IM", "FontSize", 20), 0);
+    const std::string aliceBlock = "Users\\\\alice\\\\IM] 1700000000\n#time=1da1747c66d0000\n";
+    std::string expected = original;
+    expected.replace(expected.find(aliceBlock), aliceBlock.size(),
+                     "Users\\\\alice\\\\IM] " + kSeconds + "\n" + kTime + "\n");
+    const std::string size = "\"FontSize\"=dword:0000000a";
+    expected.replace(expected.find(size), size.size(), "\"FontSize\"=dword:00000014");
+    EXPECT_EQ(scratch.user(), expected);
+
+    // A link with no target leads nowhere: nothing is written.
+    EXPECT_EQ(testing::writeDword(*store, kUsers + "\\carol\\IM", "FontSize", 20),
+              registry_status::NotFound);
+    EXPECT_EQ(scratch.user(), expected);
+
+    // bob leads to alice, which has sub-keys only: her own block goes in.
+    EXPECT_EQ(testing::writeDword(*store, kUsers + "\\bob", "Own", 1), 0);
+    EXPECT_NE(scratch.user().find("\n[" + kUsersInFile + "\\\\alice] " + kSeconds + "\n" + kTime +
+                                  "\n\"Own\"=dword:00000001\n\n[" + kUsersInFile +
+                                  "\\\\alice\\\\IM]"),
+              std::string::npos)
+        << scratch.user();
+    const auto fresh = scratch.store();
+    EXPECT_EQ(testing::readDword(*fresh, kUsers + "\\alice\\IM", "FontSize"), 20u);
+    EXPECT_EQ(testing::readDword(*fresh, kUsers + "\\alice", "Own"), 1u);
+}
+
 // Wine 8 loads keys hundreds of thousands of levels deep: so does the store,
 // and neither reading, writing nor freeing such a key uses stack that grows
 // with its depth.
