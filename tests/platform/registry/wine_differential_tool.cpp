@@ -2,8 +2,10 @@
 // generates one user.reg with many keys: every value type and escape Wine
 // writes, and the hand-edited forms Wine also reads (blanks that isspace
 // skips, numbers as strtoul reads them, hex lists spelled loosely, repeated
-// values, keys named too long for Wine). The store then writes values into it
-// while no Wine server runs. A Wine server started on the prefix loads the
+// values, keys named too long for Wine, link keys with and without a target,
+// comments that look like the link mark, keys deeper than a few hundred
+// levels). The store then writes values into it while no Wine server runs;
+// a write through a link lands in its target. A Wine server started on the prefix loads the
 // file and saves it back in its own words when it is stopped; every key and
 // value it saved must be what the round expects: the written values new,
 // every other as generated, nothing more and nothing less.
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -54,7 +57,11 @@ struct Key {
     std::vector<std::u16string> path;
     std::vector<Value> values;
     std::size_t children = 0;
-    bool usable = true; // false for a key Wine refuses: no write goes there
+    bool usable = true;   // false for a key Wine refuses: no write goes there
+    bool writable = true; // false for a link that leads nowhere: Wine keeps it, opens none
+    // A link key's target: writes through the link land there.
+    std::optional<std::size_t> linkTarget;
+    bool isLink = false;
 
     Value* find(const std::u16string& name) {
         for (Value& value : values)
@@ -313,6 +320,27 @@ struct Round {
     std::vector<Key> keys;
 };
 
+enum class LinkKind { None, NoTarget, Target };
+
+// The link mark as Wine reads it (any option line that begins "#link"), or a
+// line that only looks like it and marks nothing.
+std::string linkMarkLine(Generator& g, bool marks) {
+    static const char* marking[] = {"#link", "#linked by hand", "#linkage=1", "#link "};
+    static const char* lookalikes[] = {"#Link", "# link", "#lin", ";#link", "#time=0 #link"};
+    return g.blanks(1) + (marks ? marking[g.number(std::size(marking))]
+                                : lookalikes[g.number(std::size(lookalikes))]);
+}
+
+// Where Wine hangs the current user's branch, the keys of user.reg.
+const std::u16string kUserBranchPath = u"\\Registry\\User\\S-1-5-21-0-0-0-1000";
+
+Value linkTargetValue(const std::vector<std::u16string>& target) {
+    std::u16string path = kUserBranchPath;
+    for (const std::u16string& component : target)
+        path += u"\\" + component;
+    return Value{u"SymbolicLinkValue", 6, Generator::unitBytes(path)};
+}
+
 // One generated file and what Wine must make of it.
 Round generate(Generator& g, std::size_t keyCount) {
     Round round;
@@ -327,17 +355,31 @@ Round generate(Generator& g, std::size_t keyCount) {
         std::optional<std::size_t> parent;
         // Below an earlier key now and then, so that some keys have sub-keys
         // only, and some both values and sub-keys.
+        bool belowDeadLink = false;
         if (k > 0 && g.chance(40)) {
             const std::size_t candidate = g.number(k);
-            if (round.keys[candidate].usable && round.keys[candidate].path.size() < 6) {
+            const Key& above = round.keys[candidate];
+            // Below a link that leads nowhere Wine refuses the key; below one
+            // with a target it would make the key there, which the round
+            // does not follow.
+            if (above.usable && above.path.size() < 6 && !above.linkTarget) {
                 parent = candidate;
-                key.path = round.keys[candidate].path;
+                key.path = above.path;
+                belowDeadLink = above.isLink;
             }
         }
         if (key.path.empty())
             key.path.push_back(u"Gen");
+        // Now and then far deeper than keys usually go.
+        const bool deep = !parent && g.chance(2);
+        if (deep) {
+            key.path.push_back(g.uniqueName(true));
+            const std::size_t levels = 513 + g.number(1500);
+            for (std::size_t level = 0; level < levels; ++level)
+                key.path.push_back(u"d");
+        }
         // A name longer than Wine takes: the key is refused, its parents are made.
-        const bool tooLong = g.chance(3);
+        const bool tooLong = !deep && g.chance(3);
         if (tooLong) {
             key.path.push_back(std::u16string(257 + g.number(40), u'\u00e9'));
             key.usable = false;
@@ -345,15 +387,51 @@ Round generate(Generator& g, std::size_t keyCount) {
                 mentioned[*parent] = true;
         }
         key.path.push_back(g.uniqueName(true));
-        const bool block = tooLong || g.chance(80);
+        const bool block = tooLong || deep || belowDeadLink || g.chance(80);
+        if (belowDeadLink)
+            key.usable = false;
+        LinkKind link = LinkKind::None;
+        if (block && !tooLong && !belowDeadLink && !deep && g.chance(8)) {
+            link = LinkKind::NoTarget;
+            // A target among the keys the file has made so far, that are no links.
+            std::vector<std::size_t> targets;
+            for (std::size_t t = 0; t < k; ++t)
+                if (hasBlock[t] && !round.keys[t].isLink)
+                    targets.push_back(t);
+            if (!targets.empty() && g.chance(60)) {
+                link = LinkKind::Target;
+                key.linkTarget = targets[g.number(targets.size())];
+            }
+            key.isLink = true;
+            key.writable = link == LinkKind::Target;
+        }
         std::string lines;
         if (block) {
             lines += g.blanks(1) + "[" + escapedPath(key.path) + "] " +
                      std::to_string(1700000000 + g.number(100000)) + "\n";
             if (g.chance(50))
                 lines += "#time=1da1747c66d0000\n";
+            if (g.chance(5))
+                lines += linkMarkLine(g, false) + "\n";
             const std::size_t valueCount = g.number(6);
+            // The mark stands anywhere among the block's values: all of them
+            // are the link's own.
+            const std::size_t markAt = g.number(valueCount + 1);
+            if (link == LinkKind::Target) {
+                const Value target = linkTargetValue(round.keys[*key.linkTarget].path);
+                lines += g.valueLine(target) + "\n";
+                key.values.push_back(target);
+            } else if (link == LinkKind::NoTarget && g.chance(30)) {
+                // A target that is not there: the link leads nowhere.
+                std::vector<std::u16string> nowhere = key.path;
+                nowhere.push_back(g.uniqueName(true));
+                const Value target = linkTargetValue(nowhere);
+                lines += g.valueLine(target) + "\n";
+                key.values.push_back(target);
+            }
             for (std::size_t v = 0; v < valueCount; ++v) {
+                if (link != LinkKind::None && v == markAt)
+                    lines += linkMarkLine(g, true) + "\n";
                 Value value = g.randomValue(g.chance(10) ? std::u16string() : g.uniqueName(false));
                 if (key.find(value.name) != nullptr)
                     continue; // a second default value
@@ -367,12 +445,17 @@ Round generate(Generator& g, std::size_t keyCount) {
                         if (c >= u'a' && c <= u'z' && g.chance(50))
                             c = static_cast<char16_t>(c - 32);
                     const std::string line = g.valueLine(later);
-                    if (g.chance(50))
+                    // A link's later block would go where the link leads, or
+                    // nowhere: Wine refuses one that leads nowhere.
+                    const bool laterBlock = link != LinkKind::Target && g.chance(50);
+                    if (laterBlock)
                         repeats.emplace_back(k, line);
                     else
                         lines += line + "\n";
-                    value.type = later.type;
-                    value.data = later.data;
+                    if (!laterBlock || link == LinkKind::None) {
+                        value.type = later.type;
+                        value.data = later.data;
+                    }
                 } else if (g.chance(4)) {
                     // Malformed in a way Wine keeps as an empty value without type.
                     static const char* broken[] = {"hex(4 ):01", "bogus:1", "hex:0x123",
@@ -389,12 +472,14 @@ Round generate(Generator& g, std::size_t keyCount) {
                 }
                 key.values.push_back(value);
             }
+            if (link != LinkKind::None && markAt == valueCount)
+                lines += linkMarkLine(g, true) + "\n";
             round.file += "\n";
             lines.pop_back();
             g.emit(round.file, lines);
         }
-        parents.push_back(tooLong ? std::nullopt : parent);
-        hasBlock.push_back(block && !tooLong);
+        parents.push_back(tooLong || belowDeadLink ? std::nullopt : parent);
+        hasBlock.push_back(block && !tooLong && !belowDeadLink);
         mentioned.push_back(false);
         round.keys.push_back(std::move(key));
     }
@@ -444,9 +529,12 @@ int writeValues(Generator& g, Round& round, const std::filesystem::path& prefix,
     WineRegistryStore store(WineRegistryPaths::ofPrefix(prefix), defaultWineLockPlaces());
     int failures = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Key& key = round.keys[g.number(round.keys.size())];
-        if (!key.usable)
+        const std::size_t chosen = g.number(round.keys.size());
+        const Key& opened = round.keys[chosen];
+        if (!opened.usable || !opened.writable)
             continue;
+        // Through a link, the write lands in its target.
+        Key& key = round.keys[opened.linkTarget.value_or(chosen)];
         std::u16string name = g.uniqueName(false);
         if (!key.values.empty() && g.chance(60)) {
             name = key.values[g.number(key.values.size())].name;
@@ -463,10 +551,10 @@ int writeValues(Generator& g, Round& round, const std::filesystem::path& prefix,
                              reinterpret_cast<const std::byte*>(text.data()) + text.size());
             value.data = fileDataFromStoreData(value.type, storeData);
         }
-        const std::int32_t status = storeWrite(store, key, name, value.type, storeData);
+        const std::int32_t status = storeWrite(store, opened, name, value.type, storeData);
         if (status != 0) {
             std::fprintf(stderr, "writing %s into %s failed with %d\n", utf8(name).c_str(),
-                         escapedPath(key.path).c_str(), status);
+                         escapedPath(opened.path).c_str(), status);
             ++failures;
             continue;
         }
