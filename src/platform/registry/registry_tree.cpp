@@ -3,48 +3,85 @@
 #include "platform/registry/registry_names.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace tintora::platform {
 
 using registry_names::foldName;
 
+namespace {
+
+std::uint32_t hashOf(const std::u16string& folded) {
+    return static_cast<std::uint32_t>(std::hash<std::u16string>{}(folded));
+}
+
+} // namespace
+
 RegistryTreeKey::RegistryTreeKey(std::string name)
-    : name_(std::move(name)), foldedName_(foldName(name_)) {}
+    : name_(std::move(name)), foldedName_(foldName(name_)), foldedHash_(hashOf(foldedName_)) {}
 
 RegistryTreeKey::~RegistryTreeKey() {
     // The keys below are taken apart one at a time from a list, not each
     // inside its parent's destructor, which would nest as deep as the keys.
     std::vector<std::unique_ptr<RegistryTreeKey>> pending = std::move(subKeys_);
-    subKeyIndex_.clear();
-    while (!pending.empty()) {
-        std::unique_ptr<RegistryTreeKey> key = std::move(pending.back());
-        pending.pop_back();
-        for (auto& sub : key->subKeys_) {
-            pending.push_back(std::move(sub));
+    subKeyIndex_.reset();
+    try {
+        while (!pending.empty()) {
+            std::unique_ptr<RegistryTreeKey> key = std::move(pending.back());
+            pending.pop_back();
+            pending.reserve(pending.size() + key->subKeys_.size());
+            for (auto& sub : key->subKeys_) {
+                pending.push_back(std::move(sub));
+            }
+            key->subKeys_.clear();
+            key->subKeyIndex_.reset();
         }
-        key->subKeys_.clear();
-        key->subKeyIndex_.clear();
+    } catch (const std::bad_alloc&) {
+        // With no memory left for the list (a read that ran out of it is
+        // being undone), what is left goes key inside key.
     }
 }
 
 RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
-    const auto it = subKeyIndex_.find(foldName(name));
-    return it == subKeyIndex_.end() ? nullptr : it->second;
+    const std::u16string folded = foldName(name);
+    const std::uint32_t hash = hashOf(folded);
+    if (subKeyIndex_) {
+        const auto [first, last] = subKeyIndex_->equal_range(hash);
+        for (auto it = first; it != last; ++it) {
+            if (it->second->foldedName_ == folded) {
+                return it->second;
+            }
+        }
+        return nullptr;
+    }
+    for (const auto& sub : subKeys_) {
+        if (sub->foldedHash_ == hash && sub->foldedName_ == folded) {
+            return sub.get();
+        }
+    }
+    return nullptr;
 }
 
 RegistryTreeKey& RegistryTreeKey::subKey(std::string_view name) {
-    std::u16string folded = foldName(name);
-    if (const auto it = subKeyIndex_.find(folded); it != subKeyIndex_.end()) {
-        return *it->second;
+    if (RegistryTreeKey* existing = findSubKey(name)) {
+        return *existing;
     }
-    if (!subKeys_.empty() && !(subKeys_.back()->foldedName_ < folded)) {
+    auto created = std::make_unique<RegistryTreeKey>(std::string(name));
+    if (!subKeys_.empty() && !(subKeys_.back()->foldedName_ < created->foldedName_)) {
         subKeysSorted_ = false;
     }
-    subKeys_.push_back(std::make_unique<RegistryTreeKey>(std::string(name)));
-    RegistryTreeKey& created = *subKeys_.back();
-    subKeyIndex_.emplace(std::move(folded), &created);
-    return created;
+    subKeys_.push_back(std::move(created));
+    RegistryTreeKey& added = *subKeys_.back();
+    if (subKeyIndex_) {
+        subKeyIndex_->emplace(added.foldedHash_, &added);
+    } else if (subKeys_.size() > kMostWithoutIndex) {
+        subKeyIndex_ = std::make_unique<SubKeyIndex>();
+        for (const auto& sub : subKeys_) {
+            subKeyIndex_->emplace(sub->foldedHash_, sub.get());
+        }
+    }
+    return added;
 }
 
 const std::vector<std::unique_ptr<RegistryTreeKey>>& RegistryTreeKey::subKeys() const {
@@ -60,22 +97,52 @@ const std::vector<std::unique_ptr<RegistryTreeKey>>& RegistryTreeKey::subKeys() 
 }
 
 RegistryValue* RegistryTreeKey::findValue(std::string_view name) {
-    const auto it = valueIndex_.find(foldName(name));
-    return it == valueIndex_.end() ? nullptr : &values_[it->second];
+    return const_cast<RegistryValue*>(std::as_const(*this).findValue(name));
 }
 
 const RegistryValue* RegistryTreeKey::findValue(std::string_view name) const {
-    const auto it = valueIndex_.find(foldName(name));
-    return it == valueIndex_.end() ? nullptr : &values_[it->second];
+    const std::u16string folded = foldName(name);
+    const std::uint32_t hash = hashOf(folded);
+    // Values keep no folded name: one whose hash matches is folded to be sure.
+    if (valueIndex_) {
+        const auto [first, last] = valueIndex_->equal_range(hash);
+        for (auto it = first; it != last; ++it) {
+            if (foldName(values_[it->second].name) == folded) {
+                return &values_[it->second];
+            }
+        }
+        return nullptr;
+    }
+    for (const RegistryValue& value : values_) {
+        if (value.foldedHash == hash && foldName(value.name) == folded) {
+            return &value;
+        }
+    }
+    return nullptr;
 }
 
 RegistryValue& RegistryTreeKey::value(std::string_view name) {
     if (RegistryValue* existing = findValue(name)) {
         return *existing;
     }
-    valueIndex_.emplace(foldName(name), values_.size());
-    values_.push_back(RegistryValue{std::string(name), 0, {}, std::nullopt, {}});
+    RegistryValue added{std::string(name), 0, {}, std::nullopt, {}};
+    added.foldedHash = hashOf(foldName(name));
+    values_.push_back(std::move(added));
+    const auto position = static_cast<std::uint32_t>(values_.size() - 1);
+    if (valueIndex_) {
+        valueIndex_->emplace(values_.back().foldedHash, position);
+    } else if (values_.size() > kMostWithoutIndex) {
+        valueIndex_ = std::make_unique<ValueIndex>();
+        for (std::uint32_t i = 0; i < values_.size(); ++i) {
+            valueIndex_->emplace(values_[i].foldedHash, i);
+        }
+    }
     return values_.back();
+}
+
+void RegistryTreeKey::shrinkToFit() {
+    values_.shrink_to_fit();
+    blocks.shrink_to_fit();
 }
 
 const RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& components) const {

@@ -13,10 +13,41 @@ namespace tintora::platform {
 
 // Where a value stands in a registry file: its first line and how many lines
 // it takes (a hex list may continue over several), and the block it is in.
+// Kept small, as there is one for each value of a file; a file the store
+// reads has far fewer lines than 32 bits count.
 struct FileSpan {
-    std::size_t firstLine = 0;
-    std::size_t lineCount = 0;
-    std::size_t block = 0;
+    std::uint32_t firstLine = 0;
+    std::uint32_t lineCount = 0;
+    std::uint32_t block = 0;
+};
+
+// The spans of a value's earlier lines: almost always none, which costs no
+// more than a pointer.
+class SpanList {
+public:
+    SpanList() = default;
+    SpanList(const SpanList& other)
+        : spans_(other.spans_ ? std::make_unique<std::vector<FileSpan>>(*other.spans_) : nullptr) {}
+    SpanList& operator=(const SpanList& other) {
+        *this = SpanList(other);
+        return *this;
+    }
+    SpanList(SpanList&&) noexcept = default;
+    SpanList& operator=(SpanList&&) noexcept = default;
+
+    void push_back(const FileSpan& span) {
+        if (!spans_) {
+            spans_ = std::make_unique<std::vector<FileSpan>>();
+        }
+        spans_->push_back(span);
+    }
+    bool empty() const { return !spans_ || spans_->empty(); }
+    std::size_t size() const { return spans_ ? spans_->size() : 0; }
+    const FileSpan* begin() const { return spans_ ? spans_->data() : nullptr; }
+    const FileSpan* end() const { return spans_ ? spans_->data() + spans_->size() : nullptr; }
+
+private:
+    std::unique_ptr<std::vector<FileSpan>> spans_;
 };
 
 // One "[path] seconds" block of a registry file. A key may have several when
@@ -35,7 +66,9 @@ struct RegistryValue {
     std::optional<FileSpan> span;
     // Earlier lines of the file that Wine reads as this value too, before the
     // one that wins; a write takes them out.
-    std::vector<FileSpan> earlierSpans;
+    SpanList earlierSpans;
+    // A hash of the name without case, that a look-up compares first.
+    std::uint32_t foldedHash = 0;
 };
 
 // A key and everything below it. Sub-keys are kept in the order the registry
@@ -63,6 +96,9 @@ public:
     RegistryValue& value(std::string_view name);
     const std::vector<RegistryValue>& values() const { return values_; }
 
+    // Gives back the room its lists keep for values and blocks yet to come.
+    void shrinkToFit();
+
     // The key at the end of the components, or null.
     RegistryTreeKey* find(const std::vector<std::string>& components);
     const RegistryTreeKey* find(const std::vector<std::string>& components) const;
@@ -73,15 +109,22 @@ public:
     bool isLink = false;
 
 private:
+    // Keys and values are found by the hash of their folded names: by a look
+    // through them while they are few, by an index built once there are more.
+    static constexpr std::size_t kMostWithoutIndex = 16;
+    using SubKeyIndex = std::unordered_multimap<std::uint32_t, RegistryTreeKey*>;
+    using ValueIndex = std::unordered_multimap<std::uint32_t, std::uint32_t>;
+
     std::string name_;
     std::u16string foldedName_;
+    std::uint32_t foldedHash_ = 0;
     // Sub-keys are put in order when they are next asked for, so that
     // filling a key with many of them costs no more than sorting them once.
-    mutable std::vector<std::unique_ptr<RegistryTreeKey>> subKeys_;
     mutable bool subKeysSorted_ = true;
-    std::unordered_map<std::u16string, RegistryTreeKey*> subKeyIndex_; // by folded name
+    mutable std::vector<std::unique_ptr<RegistryTreeKey>> subKeys_;
+    std::unique_ptr<SubKeyIndex> subKeyIndex_;
     std::vector<RegistryValue> values_;
-    std::unordered_map<std::u16string, std::size_t> valueIndex_; // by folded name
+    std::unique_ptr<ValueIndex> valueIndex_;
 };
 
 // The components of a sub-key path cut at "\". An empty path gives none and

@@ -83,7 +83,7 @@ public:
     void insertBefore(std::size_t line, const std::string& lines) { inserted_[line] += lines; }
 
     std::string lineEnd(std::size_t line) const {
-        const FileLine& l = file_.lines.at(line);
+        const FileLine l = file_.lines.at(line);
         return l.endLength == 2 ? "\r\n" : "\n";
     }
 
@@ -109,9 +109,9 @@ public:
             if (it == replaced_.end()) {
                 out += file_.lineWithEnd(i);
             } else {
+                const FileLine line = file_.lines[i];
                 out += it->second;
-                out += file_.bytes.substr(file_.lines[i].offset + file_.lines[i].length,
-                                          file_.lines[i].endLength);
+                out += file_.bytes.substr(line.offset + line.length, line.endLength);
             }
         }
         emitInserted(file_.lines.size());
@@ -234,7 +234,8 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
         for (const RegistryValue& other : key->values()) {
             if (other.span && other.span->block == 0 &&
                 registry_names::compareNames(other.name, name) > 0) {
-                before = std::min(before.value_or(other.span->firstLine), other.span->firstLine);
+                before = std::min<std::size_t>(before.value_or(other.span->firstLine),
+                                               other.span->firstLine);
             }
         }
         std::size_t at = before.value_or(block.lastLine + 1);

@@ -7,6 +7,8 @@
 #include "platform/registry/registry_names.h"
 #include "platform/registry/wine_registry_text.h"
 
+#include <stdexcept>
+
 namespace tintora::platform {
 namespace {
 
@@ -20,29 +22,6 @@ using wine_text_scan::skipBlanks;
 // (in UTF-16 units), and does not create a value whose name is.
 constexpr std::size_t kLongestKeyName = 256;
 constexpr std::size_t kLongestValueName = 16383;
-
-std::vector<FileLine> splitLines(std::string_view bytes) {
-    std::vector<FileLine> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t newline = bytes.find('\n', start);
-        FileLine line{start, 0, 0};
-        if (newline == std::string_view::npos) {
-            line.length = bytes.size() - start;
-            start = bytes.size();
-        } else {
-            line.length = newline - start;
-            line.endLength = 1;
-            if (line.length > 0 && bytes[newline - 1] == '\r') {
-                --line.length;
-                line.endLength = 2;
-            }
-            start = newline + 1;
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::vector<std::byte> unitsToBytes(const std::u16string& units) {
     std::vector<std::byte> bytes;
@@ -67,6 +46,7 @@ public:
         for (index_ = 1; index_ < file_.lines.size() && file_.accepted(); ++index_) {
             parseLine();
         }
+        leaveKey();
     }
 
 private:
@@ -101,7 +81,16 @@ private:
         }
     }
 
+    // A key whose block has ended gives back the room its lists grew by, so
+    // that a file of many keys costs what they hold.
+    void leaveKey() {
+        if (key_ != nullptr) {
+            key_->shrinkToFit();
+        }
+    }
+
     void parseKey(std::string_view line, std::size_t start) {
+        leaveKey();
         std::u16string path;
         const auto end = text::unescape(line, start + 1, ']', path);
         if (!end) {
@@ -207,7 +196,9 @@ private:
         if (value.span) {
             value.earlierSpans.push_back(*value.span); // the later line wins
         }
-        value.span = FileSpan{firstLine, index_ - firstLine + 1, block_};
+        value.span = FileSpan{static_cast<std::uint32_t>(firstLine),
+                              static_cast<std::uint32_t>(index_ - firstLine + 1),
+                              static_cast<std::uint32_t>(block_)};
         key_->blocks[block_].lastLine = index_;
     }
 
@@ -311,20 +302,93 @@ private:
 
 } // namespace
 
+void LineIndex::attach(const std::string& text) {
+    text_ = &text;
+    count_ = 0;
+    checkpoints_.clear();
+    cachedLine_ = 0;
+    cachedStart_ = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        if (count_ % kStride == 0) {
+            checkpoints_.push_back(start);
+        }
+        ++count_;
+        const std::size_t newline = text.find('\n', start);
+        start = newline == std::string::npos ? text.size() : newline + 1;
+    }
+}
+
+std::size_t LineIndex::startOfLine(std::size_t index) const {
+    std::size_t line = index - index % kStride;
+    std::size_t start = checkpoints_[index / kStride];
+    if (cachedLine_ <= index && cachedLine_ >= line) {
+        line = cachedLine_;
+        start = cachedStart_;
+    }
+    for (; line < index; ++line) {
+        start = text_->find('\n', start) + 1;
+    }
+    cachedLine_ = index;
+    cachedStart_ = start;
+    return start;
+}
+
+FileLine LineIndex::operator[](std::size_t index) const {
+    const std::size_t start = startOfLine(index);
+    const std::size_t newline = text_->find('\n', start);
+    FileLine line{start, 0, 0};
+    if (newline == std::string::npos) {
+        line.length = text_->size() - start;
+    } else {
+        line.length = newline - start;
+        line.endLength = 1;
+        if (newline > start && (*text_)[newline - 1] == '\r') {
+            --line.length;
+            line.endLength = 2;
+        }
+    }
+    return line;
+}
+
+FileLine LineIndex::at(std::size_t index) const {
+    if (index >= count_) {
+        throw std::out_of_range("no such line");
+    }
+    return (*this)[index];
+}
+
+WineRegistryFile::WineRegistryFile(WineRegistryFile&& other) noexcept
+    : bytes(std::move(other.bytes)), lines(std::move(other.lines)),
+      rejection(std::move(other.rejection)), arch(std::move(other.arch)),
+      root(std::move(other.root)) {
+    lines.reattach(bytes);
+}
+
+WineRegistryFile& WineRegistryFile::operator=(WineRegistryFile&& other) noexcept {
+    bytes = std::move(other.bytes);
+    lines = std::move(other.lines);
+    rejection = std::move(other.rejection);
+    arch = std::move(other.arch);
+    root = std::move(other.root);
+    lines.reattach(bytes);
+    return *this;
+}
+
 std::string_view WineRegistryFile::line(std::size_t index) const {
-    const FileLine& l = lines.at(index);
+    const FileLine l = lines.at(index);
     return std::string_view(bytes).substr(l.offset, l.length);
 }
 
 std::string_view WineRegistryFile::lineWithEnd(std::size_t index) const {
-    const FileLine& l = lines.at(index);
+    const FileLine l = lines.at(index);
     return std::string_view(bytes).substr(l.offset, l.length + l.endLength);
 }
 
 WineRegistryFile parseWineRegistry(std::string bytes, std::optional<std::string> expectedArch) {
     WineRegistryFile file;
     file.bytes = std::move(bytes);
-    file.lines = splitLines(file.bytes);
+    file.lines.attach(file.bytes);
     Parser(file, expectedArch).run();
     return file;
 }

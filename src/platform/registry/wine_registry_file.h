@@ -19,11 +19,43 @@ struct FileLine {
     std::size_t endLength = 0;
 };
 
+// The lines of a text, numbered from 0, found again when asked for: only the
+// start of every 64th line is kept, and the line last asked for, so that a
+// file of many short lines (blank ones) costs a small fraction of its size to
+// index, and going through the lines in order costs no more than reading them.
+class LineIndex {
+public:
+    // Indexes text, which must outlive the index and stay where it is.
+    void attach(const std::string& text);
+    // The same lines, found in a copy of the text they were counted in.
+    void reattach(const std::string& text) { text_ = &text; }
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    FileLine operator[](std::size_t index) const;
+    FileLine at(std::size_t index) const; // throws std::out_of_range past the last
+    FileLine back() const { return (*this)[count_ - 1]; }
+
+private:
+    static constexpr std::size_t kStride = 64;
+    std::size_t startOfLine(std::size_t index) const;
+
+    const std::string* text_ = nullptr;
+    std::size_t count_ = 0;
+    std::vector<std::size_t> checkpoints_; // the start of lines 0, 64, 128, ...
+    mutable std::size_t cachedLine_ = 0;
+    mutable std::size_t cachedStart_ = 0;
+};
+
 // A Wine registry file read the way Wine reads it, with every line kept so
 // that an edit can leave all other lines as they were.
 struct WineRegistryFile {
+    WineRegistryFile() = default;
+    WineRegistryFile(WineRegistryFile&& other) noexcept;
+    WineRegistryFile& operator=(WineRegistryFile&& other) noexcept;
+
     std::string bytes;
-    std::vector<FileLine> lines;
+    LineIndex lines;
     // Empty when Wine would load the file; otherwise why it would reject it whole.
     std::string rejection;
     std::optional<std::string> arch; // the "#arch=" option
