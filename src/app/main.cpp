@@ -21,14 +21,14 @@ int main(int argc, char** argv) {
     if (const auto exitStatus = refuseWithoutDisplay(argc, argv, std::cerr))
         return *exitStatus;
     const Options& options = commandLine.options;
-    // A pick from a shortcut also says why a display that is named cannot be
-    // reached, where Qt would abort.
-    if (options.pick || options.serveClipboard) {
-        if (const auto why = whyNoDisplay(options)) {
-            if (options.pick)
-                std::cerr << "tintora: " << *why << '\n';
-            return kExitNothingPicked;
-        }
+    // A display that is named but cannot be reached would make Qt abort: the
+    // user is told why in one line instead.
+    if (const auto why = whyNoDisplay(options)) {
+        if (options.pick)
+            std::cerr << "tintora: no display to pick from: " << *why << '\n';
+        else if (!options.serveClipboard)
+            std::cerr << "tintora: no display: " << *why << '\n';
+        return options.pick || options.serveClipboard ? kExitNothingPicked : kExitNoDisplay;
     }
 
     QApplication app(argc, argv);

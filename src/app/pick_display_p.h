@@ -7,9 +7,9 @@
 
 namespace tintora::app {
 
-// Why Qt would find no display to pick from, or nothing when it will. Qt
-// aborts the process without one, so a pick asks first, before Qt starts:
-// the platform it will load (-platform, else QT_QPA_PLATFORM, else xcb, or
+// Why Qt would find no display to open, or nothing when it will. Qt aborts
+// the process without one, so the program asks first, before Qt starts: the
+// platform it will load (-platform, else QT_QPA_PLATFORM, else xcb, or
 // wayland in a Wayland session) and whether that display answers.
 std::optional<std::string> whyNoDisplay(const Options& options);
 

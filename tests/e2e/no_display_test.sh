@@ -18,6 +18,41 @@ status=0
 DISPLAY="" WAYLAND_DISPLAY="" env -u QT_QPA_PLATFORM "$TINTORA_BIN" 2>/dev/null || status=$?
 [[ $status -eq 3 ]] || fail "status $status with empty DISPLAY and WAYLAND_DISPLAY"
 
+# A display that is named but cannot be reached, X11 or Wayland: the main
+# window, the messenger window and a pick each say so in one line and exit
+# with status 3, where Qt would abort.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+free_display=99
+while [[ -e /tmp/.X11-unix/X$free_display || -e /tmp/.X$free_display-lock ]]; do
+    free_display=$((free_display + 1))
+done
+for session in x11 wayland; do
+    for mode in "" --messenger --pick; do
+        status=0
+        if [[ $session == x11 ]]; then
+            env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY=:$free_display \
+                timeout 20 "$TINTORA_BIN" $mode >"$out/stdout" 2>"$out/stderr" || status=$?
+            reason="cannot open the X display :$free_display"
+        else
+            env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_SOCKET XDG_SESSION_TYPE=wayland \
+                WAYLAND_DISPLAY=tintora-none XDG_RUNTIME_DIR="$runtime" \
+                timeout 20 "$TINTORA_BIN" $mode >"$out/stdout" 2>"$out/stderr" || status=$?
+            reason="cannot connect to the Wayland display that WAYLAND_DISPLAY names"
+        fi
+        what="$session ${mode:-main window}"
+        [[ $status -eq 3 ]] || fail "$what: status $status, $(cat "$out/stderr")"
+        if [[ $mode == --pick ]]; then
+            expected="tintora: no display to pick from: $reason"
+        else
+            expected="tintora: no display: $reason"
+        fi
+        [[ $(cat "$out/stderr") == "$expected" ]] || fail "$what: standard error: $(cat "$out/stderr")"
+        [[ ! -s "$out/stdout" ]] || fail "$what: standard output: $(cat "$out/stdout")"
+    done
+done
+rm -rf "$runtime"
+
 # The offscreen platform, named either way, starts the program: it is still
 # running when the time is up.
 runtime=$(mktemp -d)
