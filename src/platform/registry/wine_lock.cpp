@@ -49,20 +49,13 @@ std::optional<std::string> serverDirNameOf(const std::filesystem::path& prefix) 
            lowerHexDigits(static_cast<std::uint64_t>(info.st_ino));
 }
 
-// Whether a server of the prefix works in a folder that has been removed: it
-// has no lock file left to look at, and holds the registry all the same.
-bool serverInRemovedFolder(const std::filesystem::path& prefix) {
-    const auto serverDir = serverDirNameOf(prefix);
-    if (!serverDir) {
-        return false;
-    }
-    const auto uses = serverFoldersInUse(*serverDir);
-    return std::any_of(uses.begin(), uses.end(),
-                       [](const ServerFolderInUse& use) { return use.removed; });
-}
-
+// The lock files that may say a server holds the prefix. A server working
+// in a folder that has been removed has no lock file left to look at, and
+// holds the registry all the same: removedFolderInUse then says so.
 std::vector<std::filesystem::path> lockCandidates(const std::filesystem::path& prefix,
-                                                  const WineLockPlaces& places) {
+                                                  const WineLockPlaces& places,
+                                                  bool& removedFolderInUse) {
+    removedFolderInUse = false;
     const auto found = serverDirNameOf(prefix);
     if (!found) {
         return {};
@@ -80,7 +73,9 @@ std::vector<std::filesystem::path> lockCandidates(const std::filesystem::path& p
         }
     }
     for (const auto& use : serverFoldersInUse(serverDir)) {
-        if (!use.removed) {
+        if (use.removed) {
+            removedFolderInUse = true;
+        } else {
             candidates.push_back(use.folder / "lock");
         }
     }
@@ -124,11 +119,13 @@ bool wineLockHeld(const std::filesystem::path& lockFile) {
 
 WineServerGuard::WineServerGuard(const std::filesystem::path& prefix, const WineLockPlaces& places)
     : prefix_(prefix), places_(places) {
-    acquired_ = !serverInRemovedFolder(prefix_);
+    bool removedFolderInUse = false;
+    const auto candidates = lockCandidates(prefix_, places_, removedFolderInUse);
+    acquired_ = !removedFolderInUse;
     if (!acquired_) {
         return;
     }
-    for (const auto& candidate : lockCandidates(prefix_, places_)) {
+    for (const auto& candidate : candidates) {
         const auto info = statOf(candidate);
         if (!info || isHeld(candidate)) {
             continue;
@@ -171,12 +168,17 @@ WineServerGuard::~WineServerGuard() {
 }
 
 bool WineServerGuard::stillClear() const {
-    if (!acquired_ || serverInRemovedFolder(prefix_)) {
+    if (!acquired_) {
         return false;
     }
     // The places are worked out afresh: a server starting meanwhile may have
     // named a new one in the prefix.
-    for (const auto& candidate : lockCandidates(prefix_, places_)) {
+    bool removedFolderInUse = false;
+    const auto candidates = lockCandidates(prefix_, places_, removedFolderInUse);
+    if (removedFolderInUse) {
+        return false;
+    }
+    for (const auto& candidate : candidates) {
         if (!isHeld(candidate) && wineLockHeld(candidate)) {
             return false;
         }
