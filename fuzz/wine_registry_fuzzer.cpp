@@ -25,11 +25,14 @@ namespace {
 using namespace tintora::platform;
 using Path = std::vector<std::string>;
 
-// Every key of the file: those with blocks of their own, and those that are
-// there only because keys below them are.
+// Every key of the file that a write can reach: those with blocks of their
+// own, and those that are there only because keys below them are. A link key
+// leads elsewhere, and the keys below it are out of reach.
 void allKeys(const RegistryTreeKey& key, Path& path, std::vector<Path>& found) {
     found.push_back(path);
     for (const auto& sub : key.subKeys()) {
+        if (sub->isLink)
+            continue;
         path.push_back(sub->name());
         allKeys(*sub, path, found);
         path.pop_back();
