@@ -56,13 +56,17 @@ std::vector<std::u16string_view> pathTokens(std::u16string_view path) {
 }
 
 ResolvedKey follow(const RegistryTreeKey& root, const RegistryTreeKey& key,
-                   std::vector<std::string> place, int chain) {
+                   std::vector<std::string> place, int chain, LinkBudget& budget) {
     if (chain > kDeepestLinkChain) {
         return {};
     }
     if (!key.isLink) {
         return {KeyLookup::Found, &key, std::move(place)};
     }
+    if (budget.linksLeft == 0) {
+        return {};
+    }
+    --budget.linksLeft;
     const RegistryValue* target = key.findValue(kLinkTargetValue);
     if (target == nullptr) {
         return {};
@@ -79,7 +83,7 @@ ResolvedKey follow(const RegistryTreeKey& root, const RegistryTreeKey& key,
             return {KeyLookup::Elsewhere, nullptr, {}};
         }
     }
-    ResolvedKey reached = follow(root, root, {}, chain + 1);
+    ResolvedKey reached = follow(root, root, {}, chain + 1, budget);
     for (std::size_t i = std::size(kUserBranch); i < tokens.size(); ++i) {
         if (reached.lookup != KeyLookup::Found) {
             return reached;
@@ -89,7 +93,7 @@ ResolvedKey follow(const RegistryTreeKey& root, const RegistryTreeKey& key,
             return {};
         }
         reached.place.push_back(sub->name());
-        reached = follow(root, *sub, std::move(reached.place), chain + 1);
+        reached = follow(root, *sub, std::move(reached.place), chain + 1, budget);
     }
     return reached;
 }
@@ -97,20 +101,21 @@ ResolvedKey follow(const RegistryTreeKey& root, const RegistryTreeKey& key,
 } // namespace
 
 ResolvedKey followLink(const RegistryTreeKey& root, const RegistryTreeKey& key,
-                       std::vector<std::string> place) {
-    return follow(root, key, std::move(place), 0);
+                       std::vector<std::string> place, LinkBudget& budget) {
+    return follow(root, key, std::move(place), 0, budget);
 }
 
 ResolvedKey resolveKey(const RegistryTreeKey& root, const std::vector<std::string>& components) {
     // The branch's own key is where a path starts; it is not followed.
     ResolvedKey reached{KeyLookup::Found, &root, {}};
+    LinkBudget budget;
     for (const std::string& component : components) {
         const RegistryTreeKey* sub = reached.key->findSubKey(component);
         if (sub == nullptr) {
             return {};
         }
         reached.place.push_back(sub->name());
-        reached = followLink(root, *sub, std::move(reached.place));
+        reached = followLink(root, *sub, std::move(reached.place), budget);
         if (reached.lookup != KeyLookup::Found) {
             return reached;
         }

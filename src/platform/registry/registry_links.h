@@ -21,6 +21,14 @@ struct ResolvedKey {
     std::vector<std::string> place;
 };
 
+// How many links a look-up may still follow. Links whose paths go through
+// further links branch at every step, and a file made to branch so could
+// keep a reader busy for years; Wine would work it out, the store gives up
+// (the link then leads nowhere) once the budget is spent.
+struct LinkBudget {
+    std::size_t linksLeft = 1 << 16;
+};
+
 // The name of the value that holds a link key's target.
 inline constexpr std::string_view kLinkTargetValue = "SymbolicLinkValue";
 
@@ -30,7 +38,7 @@ inline constexpr std::string_view kLinkTargetValue = "SymbolicLinkValue";
 // most 16 deep. A key that is no link is itself. root is the tree's root, the
 // key of the current user; place is key's own.
 ResolvedKey followLink(const RegistryTreeKey& root, const RegistryTreeKey& key,
-                       std::vector<std::string> place);
+                       std::vector<std::string> place, LinkBudget& budget);
 
 // The key at the components below root, as Wine opens it: each key on the
 // way, and the last, followed when it is a link.

@@ -122,7 +122,7 @@ private:
                 // Wine goes through a link key to the key it names, as the
                 // file stands so far; a link that leads nowhere (or out of
                 // this file) takes the block, which Wine then refuses.
-                const ResolvedKey reached = followLink(file_.root, *existing, {});
+                const ResolvedKey reached = followLink(file_.root, *existing, {}, linkBudget_);
                 if (reached.lookup != KeyLookup::Found) {
                     key_ = nullptr;
                     return;
@@ -298,6 +298,9 @@ private:
     std::size_t index_ = 0;
     RegistryTreeKey* key_ = nullptr;
     std::size_t block_ = 0;
+    // One budget for the links of the whole file, so that no file can make
+    // its headers cost without bound.
+    LinkBudget linkBudget_{1 << 24};
 };
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "platform/api/hex_digit.h"
 #include "registry/mod_registry.h"
 #include "support/wine_scratch.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tintora::platform {
 namespace {
@@ -139,6 +141,40 @@ TEST(WineRegistrySafety, HostileContentNeitherCrashesNorCostsOtherLines) {
         EXPECT_EQ(scratch.user(), aliceWithFontSize(original, "14"));
         EXPECT_EQ(readFontSize(*scratch.store()), 20u);
     }
+}
+
+// Link keys whose targets go through further links, four to a path and
+// sixteen deep: following them all would look at 4^16 keys. The store gives
+// up on such a link (it leads nowhere) after a bounded look.
+TEST(WineRegistrySafety, LinksMadeToBranchWithoutEndCostABoundedLook) {
+    const auto linkValue = [](const std::string& path) {
+        std::string line = "\"SymbolicLinkValue\"=hex(6):";
+        const std::string full = "\\Registry\\User\\S-1-5-21-0-0-0-1000" + path;
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            line +=
+                (i > 0 ? "," : "") + lowerHexDigits(static_cast<unsigned char>(full[i]), 2) + ",00";
+        }
+        return line;
+    };
+    std::string text = "WINE REGISTRY Version 2\n";
+    for (int level = 0; level <= 16; ++level) {
+        std::string path;
+        if (level < 16) {
+            for (int i = 0; i < 4; ++i) {
+                path += "\\A" + std::to_string(level + 1);
+            }
+        }
+        text += "\n[A" + std::to_string(level) + "] 1700000000\n#link\n" + linkValue(path) + "\n";
+    }
+    text += "\n[Plain] 1700000000\n\"v\"=dword:00000001\n";
+    ScratchPrefix scratch;
+    scratch.putUser(text);
+    ::alarm(120); // a look without end ends the test run instead
+    const auto store = scratch.store();
+    EXPECT_EQ(testing::readDword(*store, "A16\\Plain", "v"), 1u); // a link to the root
+    EXPECT_EQ(testing::readDword(*store, "A0\\Plain", "v"), std::nullopt);
+    EXPECT_EQ(testing::writeDword(*store, "A0\\Plain", "v", 2), registry_status::NotFound);
+    ::alarm(0);
 }
 
 TEST(WineRegistrySafety, SomethingOtherThanAFileIsNeverReadNorReplaced) {
