@@ -300,7 +300,7 @@ private:
     std::size_t block_ = 0;
     // One budget for the links of the whole file, so that no file can make
     // its headers cost without bound.
-    LinkBudget linkBudget_{1 << 24};
+    LinkBudget linkBudget_{1 << 20};
 };
 
 } // namespace

@@ -143,8 +143,9 @@ TEST(WineRegistrySafety, HostileContentNeitherCrashesNorCostsOtherLines) {
     }
 }
 
-// Link keys whose targets go through further links, four to a path and
-// sixteen deep: following them all would look at 4^16 keys. The store gives
+// Link keys whose targets go through further links, six to a path and
+// fourteen deep (the longest chain Wine follows): following them all would
+// take 6^14 steps. The store gives
 // up on such a link (it leads nowhere) after a bounded look.
 TEST(WineRegistrySafety, LinksMadeToBranchWithoutEndCostABoundedLook) {
     const auto linkValue = [](const std::string& path) {
@@ -157,10 +158,10 @@ TEST(WineRegistrySafety, LinksMadeToBranchWithoutEndCostABoundedLook) {
         return line;
     };
     std::string text = "WINE REGISTRY Version 2\n";
-    for (int level = 0; level <= 16; ++level) {
+    for (int level = 0; level <= 14; ++level) {
         std::string path;
-        if (level < 16) {
-            for (int i = 0; i < 4; ++i) {
+        if (level < 14) {
+            for (int i = 0; i < 6; ++i) {
                 path += "\\A" + std::to_string(level + 1);
             }
         }
@@ -171,7 +172,8 @@ TEST(WineRegistrySafety, LinksMadeToBranchWithoutEndCostABoundedLook) {
     scratch.putUser(text);
     ::alarm(120); // a look without end ends the test run instead
     const auto store = scratch.store();
-    EXPECT_EQ(testing::readDword(*store, "A16\\Plain", "v"), 1u); // a link to the root
+    EXPECT_EQ(testing::readDword(*store, "A14\\Plain", "v"), 1u); // a link to the root
+    EXPECT_EQ(testing::readDword(*store, "A13\\Plain", "v"), 1u); // six steps to it
     EXPECT_EQ(testing::readDword(*store, "A0\\Plain", "v"), std::nullopt);
     EXPECT_EQ(testing::writeDword(*store, "A0\\Plain", "v", 2), registry_status::NotFound);
     ::alarm(0);
