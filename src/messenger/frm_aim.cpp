@@ -1,9 +1,9 @@
 #include "messenger/frm_aim.h"
 #include "messenger/messenger_icon_p.h"
+#include "messenger/registry_messages_p.h"
 #include "messenger/settings_save_p.h"
 
 #include "messenger/preview_box.h"
-#include "messenger/registry_messages.h"
 #include "messenger/screen_name_list.h"
 #include "messenger/user_settings.h"
 #include "platform/dialogs/installed_font.h"

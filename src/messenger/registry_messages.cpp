@@ -1,4 +1,4 @@
-#include "messenger/registry_messages.h"
+#include "messenger/registry_messages_p.h"
 
 #include "messenger/user_settings.h"
 

@@ -1,4 +1,4 @@
-#include "platform/registry/registry_links.h"
+#include "platform/registry/registry_links_p.h"
 
 #include "platform/registry/registry_names.h"
 #include "platform/registry/wine_registry_file.h"

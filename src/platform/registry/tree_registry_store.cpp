@@ -1,6 +1,5 @@
+#include "platform/registry/registry_links_p.h"
 #include "platform/registry/tree_registry_store_p.h"
-
-#include "platform/registry/registry_links.h"
 
 #include <algorithm>
 #include <cstring>

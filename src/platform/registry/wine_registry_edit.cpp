@@ -1,8 +1,8 @@
 #include "platform/registry/wine_registry_edit.h"
+#include "platform/registry/registry_links_p.h"
 
 #include "platform/api/hex_digit.h"
 #include "platform/api/registry_store.h"
-#include "platform/registry/registry_links.h"
 #include "platform/registry/registry_names.h"
 #include "platform/registry/wine_registry_text.h"
 

@@ -1,9 +1,9 @@
 #include "platform/registry/wine_registry_file.h"
+#include "platform/registry/registry_links_p.h"
 #include "platform/registry/wine_text_scan_p.h"
 
 #include "platform/api/hex_digit.h"
 #include "platform/api/registry_store.h"
-#include "platform/registry/registry_links.h"
 #include "platform/registry/registry_names.h"
 #include "platform/registry/wine_registry_text.h"
 
