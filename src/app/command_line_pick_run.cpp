@@ -50,7 +50,8 @@ int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& 
     platform::StandardErrorMessages messages(err);
     picker::CommandLinePick pick(*screen.grabber, screen.pointer.get(), beep);
     // In a Wayland session the copy comes through the desktop portal.
-    picker::WaylandEyedropper wayland(pick.eyedropper(), messages, nullptr, session);
+    picker::WaylandEyedropper wayland(pick.eyedropper(), messages, picker::PickPlace::CommandLine,
+                                      nullptr, session);
     platform::LastingClipboard clipboard(QCoreApplication::applicationFilePath(),
                                          holderArguments(session));
 

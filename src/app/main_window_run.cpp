@@ -51,7 +51,8 @@ int runMainWindow(const MainWindowSettings& settings) {
     eyedropper.setLoupeOn(settings.loupe);
     window.setOverlayLink(&eyedropper);
     // In a Wayland session the copy comes through the desktop portal.
-    picker::WaylandEyedropper wayland(eyedropper, messages, &window, session);
+    picker::WaylandEyedropper wayland(eyedropper, messages, picker::PickPlace::Eyedropper, &window,
+                                      session);
 
     // The overlay is the first window; its activation shows the main window,
     // whose load closes it again.

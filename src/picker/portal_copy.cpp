@@ -6,10 +6,10 @@
 namespace tintora::picker {
 
 PortalCopy::PortalCopy(platform::PortalScreenshot& portal, platform::MessageBox& messages,
-                       std::function<QString()> parentWindow)
+                       PickPlace place, std::function<QString()> parentWindow)
     : parentWindow_(std::move(parentWindow)),
       pick_(
-          portal, messages, [this](const platform::FrozenScreen& copy) { showCopy(copy); },
+          portal, messages, place, [this](const platform::FrozenScreen& copy) { showCopy(copy); },
           [this](std::int32_t colour) {
               if (finalPick_)
                   finalPick_(colour);

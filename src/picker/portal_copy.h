@@ -17,7 +17,7 @@ namespace tintora::picker {
 class PortalCopy final : public DeferredCopy {
 public:
     // parentWindow names the window the portal's dialogs belong to.
-    PortalCopy(platform::PortalScreenshot& portal, platform::MessageBox& messages,
+    PortalCopy(platform::PortalScreenshot& portal, platform::MessageBox& messages, PickPlace place,
                std::function<QString()> parentWindow);
 
     void request(Cover cover, Pick pick) override;

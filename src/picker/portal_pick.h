@@ -1,10 +1,12 @@
 #pragma once
 
+#include "picker/capture_failure_text.h"
 #include "platform/api/message_box.h"
 #include "platform/portal/frozen_screen.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QObject>
 #include <QRect>
@@ -19,18 +21,21 @@ namespace tintora {
 
 // The eyedropper's way to the screen in a Wayland session, where only the
 // desktop portal can read it. A granted screenshot becomes the frozen copy
-// that the overlay shows for the live pick. When the portal refuses it, the
-// portal's own colour picker makes a single final pick instead, and the user
-// is told once per run that the live pick needs screenshot permission. When
-// no portal answers at all, the user is told so and nothing is picked.
+// that the overlay shows for the live pick. When the portal does not give
+// one, the user is told the cause, once per run for each cause, and the
+// portal's own colour picker makes a single final pick instead; when no
+// portal answers at all, the user is told so every time and nothing is
+// picked.
 class PortalPick : public QObject {
     Q_OBJECT
 public:
     using ShowCopy = std::function<void(const platform::FrozenScreen&)>;
     using FinalPick = std::function<void(std::int32_t longColour)>;
 
+    // place: where the messages show, which words they take.
     PortalPick(platform::PortalScreenshot& portal, platform::MessageBox& messages,
-               ShowCopy showCopy, FinalPick finalPick, QObject* parent = nullptr);
+               picker::PickPlace place, ShowCopy showCopy, FinalPick finalPick,
+               QObject* parent = nullptr);
 
     // desktop: the rectangle of every screen together, in the screens' native
     // desktop coordinates.
@@ -41,24 +46,16 @@ public:
 
 private:
     void onScreenshot(const platform::PortalScreenshotResult& result);
-    void pickWithPortal(const std::string& why);
+    void tell(const platform::CaptureFailure& failure, picker::AfterFailure after);
+    void pickWithPortal();
 
     platform::PortalScreenshot& portal_;
     platform::MessageBox& messages_;
+    picker::PickPlace place_;
     ShowCopy showCopy_;
     FinalPick finalPick_;
     QString parentWindow_;
-    bool permissionExplained_ = false;
+    std::vector<platform::CaptureFailure> told_;
 };
-
-inline constexpr const char* kLivePickNeedsPermission =
-    "The live pick needs permission to take screenshots, which the desktop did not give. "
-    "Pick the colour with the desktop's own picker instead; its pick becomes the current colour.";
-inline constexpr const char* kScreenCopyUnreadable =
-    "The desktop's screenshot could not be read, so the live pick is not available. "
-    "Pick the colour with the desktop's own picker instead.";
-inline constexpr const char* kNoScreenshotPortal =
-    "The eyedropper cannot read the screen: in a Wayland session it needs the desktop "
-    "portal (xdg-desktop-portal with a backend for this desktop), and none answered.";
 
 } // namespace tintora

@@ -9,7 +9,7 @@
 namespace tintora::picker {
 
 WaylandEyedropper::WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages,
-                                     const QWidget* mainWindow,
+                                     PickPlace place, const QWidget* mainWindow,
                                      const platform::SessionFacts& session)
     : eyedropper_(eyedropper) {
     switch (platform::captureRouteFor(session)) {
@@ -21,7 +21,7 @@ WaylandEyedropper::WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBo
         return;
     }
     portal_ = std::make_unique<platform::PortalScreenshot>();
-    copy_ = std::make_unique<PortalCopy>(*portal_, messages, [mainWindow] {
+    copy_ = std::make_unique<PortalCopy>(*portal_, messages, place, [mainWindow] {
         return platform::portalParentWindow(mainWindow ? mainWindow->windowHandle() : nullptr);
     });
     eyedropper_.setDeferredCopy(copy_.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picker/capture_failure_text.h"
 #include "picker/eyedropper.h"
 #include "platform/api/message_box.h"
 #include "platform/session/session_facts.h"
@@ -24,9 +25,10 @@ class PortalCopy;
 class WaylandEyedropper {
 public:
     // mainWindow names the window that the portal's dialogs belong to; null
-    // where there is none (a pick from the command line). The session's facts
-    // are those the running Qt application completes.
-    WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages,
+    // where there is none (a pick from the command line). place: where the
+    // messages show. The session's facts are those the running Qt
+    // application completes.
+    WaylandEyedropper(Eyedropper& eyedropper, platform::MessageBox& messages, PickPlace place,
                       const QWidget* mainWindow, const platform::SessionFacts& session);
     ~WaylandEyedropper();
     WaylandEyedropper(const WaylandEyedropper&) = delete;

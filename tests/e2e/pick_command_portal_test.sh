@@ -31,12 +31,13 @@ wait_pick_end
     fail "pick from the portal's copy: $PICK_STATUS '$(cat "$PICK_OUT")' $(cat "$PICK_ERR")"
 
 # Refused: the portal's own pick is printed, and standard error says why.
-start_portal --screenshot-response 2 --colour 0.7843,0.0627,0.1882
+start_portal --screenshot-response 1 --colour 0.7843,0.0627,0.1882
 start_pick
 wait_pick_end
 [[ $PICK_STATUS == 0 && $(cat "$PICK_OUT") == "#C81030" ]] ||
     fail "the portal's own pick: $PICK_STATUS '$(cat "$PICK_OUT")'"
-grep -q 'permission' "$PICK_ERR" || fail "no word of the refused screenshot: $(cat "$PICK_ERR")"
+grep -q 'refused by the user or the desktop; picking with the desktop' "$PICK_ERR" ||
+    fail "no word of the refused screenshot: $(cat "$PICK_ERR")"
 [[ -z $(overlay_id) ]] || fail "an overlay after a refusal"
 
 # No portal: status 3, nothing printed, one line saying so.

@@ -54,13 +54,13 @@ wait_overlay gone
 expect_colour "$main" "#123456" "" "final pick from the portal copy"
 
 # Refused: a message the first time, the portal's pick both times, no overlay.
-start_portal --screenshot-response 2 --colour 0.7843,0.0627,0.1882
+start_portal --screenshot-response 1 --colour 0.7843,0.0627,0.1882
 click_eyedropper "$main"
 dismiss_message
 for _ in $(seq 40); do grep -q '^PickColor' "$work/portal.log" && break; sleep 0.05; done
 expect_colour "$main" "#C81030" "" "fallback pick"
 [[ -z "$(overlay_id)" ]] || fail "an overlay after a refusal"
-start_portal --screenshot-response 2 --colour 0.2,0.4,0.6
+start_portal --screenshot-response 1 --colour 0.2,0.4,0.6
 click_eyedropper "$main"
 no_message_within 0.5 || fail "the permission message came a second time"
 expect_colour "$main" "#336699" "" "second fallback pick"

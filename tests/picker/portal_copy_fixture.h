@@ -48,7 +48,8 @@ struct PortalCopyTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(bus.isRunning());
         portal = std::make_unique<platform::PortalScreenshot>(bus.connect(name));
-        copy = std::make_unique<PortalCopy>(*portal, messages, [] { return QString(); });
+        copy = std::make_unique<PortalCopy>(*portal, messages, PickPlace::Eyedropper,
+                                            [] { return QString(); });
         eyedropper = std::make_unique<Eyedropper>(
             screen, nullptr, beep,
             PickTarget{state, swatch, label, ComponentViews{swatch, red, green, blue}}, [] {});

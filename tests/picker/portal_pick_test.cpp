@@ -26,7 +26,8 @@ protected:
         name_ = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
         portal_ = std::make_unique<PortalScreenshot>(bus_.connect(name_));
         pick_ = std::make_unique<PortalPick>(
-            *portal_, messages_, [this](const FrozenScreen& copy) { shown_.push_back(copy); },
+            *portal_, messages_, picker::PickPlace::Eyedropper,
+            [this](const FrozenScreen& copy) { shown_.push_back(copy); },
             [this](std::int32_t colour) { picked_.push_back(colour); });
     }
 
@@ -75,8 +76,8 @@ TEST_F(PortalPickTest, GrantedScreenshotGoesToTheOverlay) {
     EXPECT_EQ(portal->log().size(), 1) << "no PickColor after a granted screenshot";
 }
 
-TEST_F(PortalPickTest, RefusalFallsBackToPickColorAndSaysSoOnce) {
-    const auto portal = startPortal({"--screenshot-response", "2", "--colour", "0.0706,0.2039,1"});
+TEST_F(PortalPickTest, RefusalFallsBackToPickColorAndTellsEachCauseOnce) {
+    auto portal = startPortal({"--screenshot-response", "1", "--colour", "0.0706,0.2039,1"});
     for (int use = 0; use < 2; ++use) {
         useEyedropper();
         ASSERT_EQ(picked_.size(), static_cast<size_t>(use + 1));
@@ -86,6 +87,16 @@ TEST_F(PortalPickTest, RefusalFallsBackToPickColorAndSaysSoOnce) {
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].shownTitle(), "Aim Tintora");
     EXPECT_NE(messages_.shown[0].text.find("permission"), std::string::npos);
+
+    // A backend that fails is another cause, told in its own words.
+    portal.reset();
+    portal = startPortal({"--screenshot-response", "2", "--colour", "0,0,1"});
+    useEyedropper();
+    useEyedropper();
+    ASSERT_EQ(messages_.shown.size(), 2u);
+    EXPECT_NE(messages_.shown[1].text.find("could not take"), std::string::npos)
+        << messages_.shown[1].text;
+    EXPECT_EQ(picked_.size(), 4u);
 }
 
 TEST_F(PortalPickTest, CancelledFallbackPicksNothing) {

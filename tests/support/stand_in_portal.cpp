@@ -19,6 +19,9 @@
 //                            the method's reply, which only a caller that
 //                            subscribed before calling will see
 //   --log FILE               append one line per call and per Close
+//   --screenshot-permission P  also serve the permission store, whose
+//                            screenshot permission for programs outside a
+//                            sandbox (the empty id) is P ("yes", "no")
 //
 // It prints "ready" once it owns the name, and runs until it is ended.
 
@@ -216,6 +219,32 @@ private:
     int shots_ = 0;
 };
 
+// The permission store's Lookup, for the screenshot table alone.
+class StandInPermissionStore : public QDBusVirtualObject {
+public:
+    explicit StandInPermissionStore(QString permission) : permission_(std::move(permission)) {}
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override {
+        if (message.member() != QLatin1String("Lookup"))
+            return false;
+        if (message.arguments().value(0).toString() != QLatin1String("screenshot")) {
+            bus.send(message.createErrorReply(
+                QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("none")));
+            return true;
+        }
+        QMap<QString, QStringList> permissions;
+        permissions.insert(QString(), {permission_});
+        bus.send(message.createReply(
+            {QVariant::fromValue(permissions), QVariant::fromValue(QDBusVariant(QVariant(0u)))}));
+        return true;
+    }
+
+private:
+    QString permission_;
+};
+
 std::optional<Rgb> parseColour(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3)
@@ -254,6 +283,7 @@ int main(int argc, char** argv) {
         {"hold", "Answer nothing until the request is closed."},
         {"old-handles", "Return request paths of its own, answering after the reply."},
         {"log", "Append a line per call to this file.", "file"},
+        {"screenshot-permission", "Serve the permission store with this permission.", "p"},
     });
     parser.process(app);
 
@@ -283,6 +313,15 @@ int main(int argc, char** argv) {
         !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
         std::fprintf(stderr, "cannot serve the portal: %s\n",
                      qPrintable(bus.lastError().message()));
+        return 1;
+    }
+    qDBusRegisterMetaType<QMap<QString, QStringList>>();
+    StandInPermissionStore store(parser.value("screenshot-permission"));
+    if (parser.isSet("screenshot-permission") &&
+        (!bus.registerVirtualObject(QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"),
+                                    &store) ||
+         !bus.registerService(QStringLiteral("org.freedesktop.impl.portal.PermissionStore")))) {
+        std::fprintf(stderr, "cannot serve the permission store\n");
         return 1;
     }
     std::printf("ready\n");

@@ -1,7 +1,9 @@
 #include "platform/portal/portal_screenshot.h"
 #include "platform/portal/portal_request_p.h"
+#include "platform/portal/screenshot_failure_p.h"
 
 #include "platform/portal/portal_colour.h"
+#include "platform/portal/portal_picture_file.h"
 #include "platform/session/running_session.h"
 
 #include <QDBusArgument>
@@ -33,9 +35,12 @@ QString refusalDetail(const PortalResponse& response) {
     return response.code == 1 ? QStringLiteral("cancelled") : QStringLiteral("refused");
 }
 
-// Loads the picture the portal saved. Only local files are read: a sandboxed
-// caller gets a path into the document portal, which is local too.
-QImage loadPicture(const QString& uri, QString& detail) {
+// Loads the picture the portal saved for a request that began at `since`,
+// then removes its file: the portal saves every screenshot (into the
+// Pictures folder, the home or the temporary folder) and leaves it to the
+// caller. Only local files are read: a sandboxed caller gets a path into the
+// document portal, which is local too.
+QImage loadPicture(const QString& uri, timespec since, QString& detail) {
     const QUrl url(uri);
     if (!url.isLocalFile()) {
         detail = QStringLiteral("not a local file: %1").arg(uri);
@@ -43,6 +48,8 @@ QImage loadPicture(const QString& uri, QString& detail) {
     }
     QImageReader reader(url.toLocalFile());
     QImage image = reader.read();
+    // A file that cannot be removed leaves the picture as good as it was.
+    removePortalPicture(url.toLocalFile().toStdString(), since, pictureRemovalFolders());
     if (image.isNull()) {
         detail = reader.errorString();
         return {};
@@ -84,20 +91,23 @@ void PortalScreenshot::takeScreenshot(const QString& parentWindow, const QRect& 
     QVariantMap options;
     options.insert(QStringLiteral("interactive"), false);
     options.insert(QStringLiteral("modal"), true);
+    const timespec since = fileClockNow();
     pending_ = PortalRequest::start(
         bus_, kScreenshotInterface, QStringLiteral("Screenshot"), parentWindow, options,
-        [this, desktop, done = std::move(done)](const PortalResponse& response) {
+        [this, desktop, since, done = std::move(done)](const PortalResponse& response) {
             pending_.clear();
             PortalScreenshotResult result;
             result.answer = answerOf(response);
             if (result.answer != PortalAnswer::Granted) {
                 result.detail = refusalDetail(response);
+                result.failure = screenshotFailure(response, bus_);
             } else {
                 const QString uri = response.results.value(QStringLiteral("uri")).toString();
-                result.screen.image = loadPicture(uri, result.detail);
+                result.screen.image = loadPicture(uri, since, result.detail);
                 result.screen.desktopGeometry = desktop;
                 if (result.screen.isNull()) {
                     result.answer = PortalAnswer::Failed;
+                    result.failure = {CaptureCause::PictureUnreadable, {}};
                     result.screen = {};
                     if (result.detail.isEmpty())
                         result.detail = QStringLiteral("no picture");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/api/capture_failure.h"
 #include "platform/portal/frozen_screen.h"
 
 #include <cstdint>
@@ -26,8 +27,9 @@ enum class PortalAnswer {
 
 struct PortalScreenshotResult {
     PortalAnswer answer = PortalAnswer::Absent;
-    FrozenScreen screen; // set when granted
-    QString detail;      // why not, for a message; empty when granted
+    FrozenScreen screen;    // set when granted
+    CaptureFailure failure; // why not, for the user; set when not granted
+    QString detail;         // what the portal said, for a developer; empty when granted
 };
 
 struct PortalColourResult {
@@ -39,7 +41,9 @@ struct PortalColourResult {
 // The freedesktop screenshot portal (org.freedesktop.portal.Screenshot): a
 // non-interactive screenshot of the whole desktop, loaded into an image, and
 // the portal's own single colour pick. One request is under way at a time; a
-// new one, or cancel(), closes the one before without reporting it.
+// new one, or cancel(), closes the one before without reporting it. The
+// portal's picture file is removed once it has been read (see
+// removePortalPicture), so that no screenshot is left behind.
 class PortalScreenshot : public QObject {
     Q_OBJECT
 public:

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,23 +135,96 @@ TEST_F(PortalTest, ScreenshotLoadsThePictureAndMapsTheDesktop) {
     }
 }
 
-TEST_F(PortalTest, RefusedOrUnusableScreenshots) {
+TEST_F(PortalTest, RefusedOrUnusableScreenshotsNameTheirCause) {
     struct Case {
         QStringList options;
         PortalAnswer answer;
+        CaptureCause cause;
     };
+    // Response 2 is a refused permission only where the permission store
+    // says so; otherwise the backend failed (as the wlroots one does).
     const Case cases[] = {
-        {{"--screenshot-response", "2"}, PortalAnswer::Refused},
-        {{"--screenshot-response", "1"}, PortalAnswer::Refused},
-        {{"--screenshot", dir_.filePath("missing.png")}, PortalAnswer::Failed},
+        {{"--screenshot-response", "2"}, PortalAnswer::Refused, CaptureCause::PictureNotTaken},
+        {{"--screenshot-response", "2", "--screenshot-permission", "yes"},
+         PortalAnswer::Refused,
+         CaptureCause::PictureNotTaken},
+        {{"--screenshot-response", "2", "--screenshot-permission", "no"},
+         PortalAnswer::Refused,
+         CaptureCause::PermissionRefused},
+        {{"--screenshot-response", "1"}, PortalAnswer::Refused, CaptureCause::PermissionRefused},
+        {{"--screenshot", dir_.filePath("missing.png")},
+         PortalAnswer::Failed,
+         CaptureCause::PictureUnreadable},
     };
     for (const Case& c : cases) {
         const auto portal = startPortal(c.options);
         const PortalScreenshotResult result = screenshot(QRect(0, 0, 3, 2));
         EXPECT_EQ(result.answer, c.answer) << c.options.join(' ').toStdString();
+        EXPECT_EQ(result.failure.cause, c.cause) << c.options.join(' ').toStdString();
         EXPECT_TRUE(result.screen.isNull());
         EXPECT_FALSE(result.detail.isEmpty());
     }
+    EXPECT_EQ(screenshot(QRect(0, 0, 3, 2)).failure.cause, CaptureCause::NoPortal);
+}
+
+// KDE's portal answers "cancelled" when the Pictures folder it saves into is
+// missing: the folder is named (from user-dirs.dirs where it says), and
+// never made.
+TEST_F(PortalTest, CancelOnKdeWithoutPicturesNamesTheFolder) {
+    const QByteArray saved[] = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME"),
+                                qgetenv("XDG_CURRENT_DESKTOP")};
+    const QString home = dir_.filePath("home");
+    QDir().mkpath(home + "/.config");
+    qputenv("HOME", home.toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    const auto portal = startPortal({"--screenshot-response", "1"});
+    struct Case {
+        const char* desktop;
+        const char* userDirs; // XDG_PICTURES_DIR's line, or none
+        QString folder;       // named, or empty: a plain refusal
+    };
+    const Case cases[] = {
+        {"KDE", nullptr, home + "/Pictures"},
+        {"ubuntu:KDE", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home + "/Bilder"},
+        {"GNOME", nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        qputenv("XDG_CURRENT_DESKTOP", c.desktop);
+        QFile dirs(home + "/.config/user-dirs.dirs");
+        if (c.userDirs != nullptr) {
+            ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+            dirs.write(c.userDirs);
+            dirs.close();
+        } else {
+            dirs.remove();
+        }
+        const CaptureFailure failure = screenshot(QRect(0, 0, 3, 2)).failure;
+        if (c.folder.isEmpty()) {
+            EXPECT_EQ(failure.cause, CaptureCause::PermissionRefused) << c.desktop;
+        } else {
+            EXPECT_EQ(failure.cause, CaptureCause::PicturesFolderMissing) << c.desktop;
+            EXPECT_EQ(failure.folder, c.folder.toStdString());
+            EXPECT_FALSE(QFileInfo::exists(c.folder)) << "the folder was made";
+        }
+    }
+    // Once the folder is there, a cancel is a refusal again.
+    qputenv("XDG_CURRENT_DESKTOP", "KDE");
+    QDir().mkpath(home + "/Pictures");
+    EXPECT_EQ(screenshot(QRect(0, 0, 3, 2)).failure.cause, CaptureCause::PermissionRefused);
+    qputenv("HOME", saved[0]);
+    saved[1].isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", saved[1]);
+    saved[2].isNull() ? qunsetenv("XDG_CURRENT_DESKTOP") : qputenv("XDG_CURRENT_DESKTOP", saved[2]);
+}
+
+// The portal's picture file goes once it is read, and the picture stays.
+TEST_F(PortalTest, ThePortalsFreshPictureFileIsRemovedOnceRead) {
+    const QString shots = dir_.filePath("shots");
+    QDir().mkpath(shots);
+    const auto portal = startPortal({"--screenshot-of-screen", shots});
+    const PortalScreenshotResult result = screenshot(QRect(0, 0, 3, 2));
+    ASSERT_EQ(result.answer, PortalAnswer::Granted) << result.detail.toStdString();
+    EXPECT_FALSE(result.screen.isNull());
+    EXPECT_TRUE(QDir(shots).isEmpty()) << QDir(shots).entryList().join(' ').toStdString();
 }
 
 TEST_F(PortalTest, NoPortalOnTheBusIsAbsent) {
