@@ -32,16 +32,23 @@ int runMainWindow(const MainWindowSettings& settings) {
     colourDialog.setParent(&window);
 
     // Showing the main window not modally: the first time loads it, later it
-    // comes in front of the overlay and becomes the active window.
+    // comes in front of the overlay and, on X11, becomes the active window.
+    // A Wayland compositor turns a request to activate a window that is
+    // already shown into a notice (GNOME's "is ready" banner over the
+    // overlay, which takes the next click; sway's urgent mark), so there the
+    // main window is asked only when it first appears.
+    const bool waylandSession = session.wayland;
     bool loaded = false;
     const auto showMainWindow = [&] {
         if (!loaded) {
             loaded = true;
             window.Form_Load();
         }
+        const bool shown = window.isVisible();
         window.show();
         window.raise();
-        window.activateWindow();
+        if (!shown || !waylandSession)
+            window.activateWindow();
     };
     const platform::ScreenAccess screen = platform::openScreen(session);
     picker::Eyedropper eyedropper(
