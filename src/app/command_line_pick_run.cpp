@@ -5,6 +5,7 @@
 #include "picker/command_line_pick.h"
 #include "picker/wayland_eyedropper.h"
 #include "platform/clipboard/lasting_clipboard.h"
+#include "platform/clipboard/wayland_data_control.h"
 #include "platform/clipboard/x11_clipboard_manager.h"
 #include "platform/dialogs/qt_beep.h"
 #include "platform/dialogs/standard_error_messages.h"
@@ -14,28 +15,35 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QStandardPaths>
 
 namespace tintora::app {
 
 namespace {
 
-// The holder runs where its clipboard reaches every program of the session:
-// in a Wayland session on XWayland where there is one, whose clipboard the
-// compositor hands on to Wayland programs; else on this process's platform.
-QStringList holderArguments(const platform::SessionFacts& session) {
-    QString platform = QString::fromStdString(session.qtPlatformName);
-    if (session.qtPlatform == platform::QtPlatform::Wayland && !session.x11Display.empty())
-        platform = QStringLiteral("xcb");
-    return {QStringLiteral("-platform"), platform,
-            QStringLiteral("--") + QString::fromLatin1(kServeClipboardOption)};
+// What decides how --copy's text outlives the command.
+platform::ClipboardFacts clipboardFacts(const platform::SessionFacts& session) {
+    platform::ClipboardFacts facts;
+    facts.waylandSession = session.wayland;
+    facts.dataControl = facts.waylandSession && platform::compositorOffersDataControl();
+    facts.wlCopy = !QStandardPaths::findExecutable(QStringLiteral("wl-copy")).isEmpty();
+    // By the plugin's family: "wayland-egl" is a Wayland platform too.
+    facts.platform = QString::fromStdString(session.qtPlatformName);
+    if (session.qtPlatform == platform::QtPlatform::Wayland)
+        facts.platform = QStringLiteral("wayland");
+    else if (session.qtPlatform == platform::QtPlatform::X11)
+        facts.platform = QStringLiteral("xcb");
+    facts.xDisplay = !session.x11Display.empty();
+    if (session.qtPlatform == platform::QtPlatform::X11) {
+        const auto display = platform::X11Display::open();
+        facts.managerRuns = display && platform::clipboardManagerRuns(*display);
+    }
+    return facts;
 }
 
-// Whether the X server has a clipboard manager to take the text at exit.
-bool clipboardManagerRuns(const platform::SessionFacts& session) {
-    if (session.qtPlatform != platform::QtPlatform::X11)
-        return false;
-    const auto display = platform::X11Display::open();
-    return display && platform::clipboardManagerRuns(*display);
+QStringList holderArguments(const platform::ClipboardFacts& facts) {
+    return {QStringLiteral("-platform"), platform::holderPlatform(facts),
+            QStringLiteral("--") + QString::fromLatin1(kServeClipboardOption)};
 }
 
 } // namespace
@@ -52,8 +60,10 @@ int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& 
     // In a Wayland session the copy comes through the desktop portal.
     picker::WaylandEyedropper wayland(pick.eyedropper(), messages, picker::PickPlace::CommandLine,
                                       nullptr, session);
+    const platform::ClipboardFacts facts =
+        options.copy ? clipboardFacts(session) : platform::ClipboardFacts{};
     platform::LastingClipboard clipboard(QCoreApplication::applicationFilePath(),
-                                         holderArguments(session));
+                                         holderArguments(facts));
 
     int status = kExitCancelled;
     pick.start([&](picker::CommandLinePick::Outcome outcome, std::int32_t colour,
@@ -78,7 +88,7 @@ int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& 
             QCoreApplication::exit();
             return;
         }
-        clipboard.keep(QString::fromStdString(text), clipboardManagerRuns(session),
+        clipboard.keep(QString::fromStdString(text), platform::chooseClipboardRoute(facts),
                        [&messages, &options, text, colour](bool kept) {
                            if (!kept)
                                messages.show({"the colour could not be kept on the clipboard",
