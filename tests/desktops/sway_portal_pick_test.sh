@@ -9,7 +9,8 @@
 # screenshot has twice the logical pixels), two_outputs (a second output at
 # scale 2 beside an unscaled one, the window on the second), two_outputs_qt1.5
 # (the same with the app at Qt's scale factor 1.5, under which Qt's logical
-# outputs no longer touch).
+# outputs no longer touch). After the picks no screenshot file is left and
+# the main window is not marked urgent.
 set -euo pipefail
 source "$(dirname "$0")/lib/sway_test.sh"
 
@@ -44,12 +45,17 @@ pick() {
     echo "pick: $4" >&2
     click_eyedropper
     wait_overlays "$expected_overlays"
-    [[ -f "$WLR_SCREENSHOT" ]] || fail "$4: the portal's backend took no screenshot"
-    remove_screenshot_file
+    # The app has read the backend's screenshot file and removed it.
+    [[ -e "$WLR_SCREENSHOT" ]] && fail "$4: the portal's screenshot file was left behind"
     # A surface that sway maps under a resting pointer gets the pointer only
     # with the next motion: so a moment for the overlays' first frames, and
     # a motion onto the place from beside it.
     sleep 0.3
+    # The main window, shown all along, is not asked to activate again, which
+    # sway would show as an urgent mark on it while the overlay has the focus.
+    [[ $(swaymsg -t get_tree | jq '[.. | objects | select(.app_id? == "org.tintora.Tintora"
+        and .name? == "Tintora") | .urgent] | any') == false ]] ||
+        fail "$4: the main window is marked urgent"
     move_to $(($1 + 1)) "$2"
     move_to "$1" "$2"
     pointer click 1
@@ -65,4 +71,5 @@ for background in "${backgrounds[@]}"; do
     pick "$x" "$y" "$colour" "the background at $x, $y"
 done
 kill -0 "$APP_PID" || fail "the app ended"
-echo "sway ($1): the portal's copy picked exactly"
+expect_nothing_left "$WLR_SCREENSHOT"
+echo "sway ($1): the portal's copy picked exactly; nothing left behind"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The eyedropper in a real sway session when the portal cannot give a
 # screenshot, as on the stand-in portal: the wlroots backend fails the capture
-# (its fixed screenshot file cannot be written), so the first click explains
-# in a message box that the live pick needs screenshot permission and then
-# picks once through the portal's own colour picker; the second click picks
-# that way without the message. With the portal gone, a message says so and
-# the colour stays. The backend's point chooser, slurp, waits for a click that
+# (its fixed screenshot file cannot be written), so the first click says in a
+# message box that the portal could not take its screenshot and then picks
+# once through the portal's own colour picker; the second click picks that
+# way without the message. No picture is left behind. With the portal gone,
+# a message says so and the colour stays. The backend's point chooser, slurp, waits for a click that
 # a headless session cannot give; a stand-in first on the PATH names the
 # point, and the backend reads that point of the real screen with grim.
 set -euo pipefail
@@ -38,6 +38,7 @@ sleep 0.5
 message_shown && fail "the permission message came a second time"
 expect_colour "#123456" "the second pick through the portal's picker"
 remove_screenshot_file
+expect_nothing_left
 
 # No portal: the message, and the colour stays.
 stop_portal_frontend

@@ -11,6 +11,7 @@ session_enter sway swaymsg grim pipewire wl-copy wl-paste wtype jq \
     "${TINTORA_POINTER_DEVICE:-tintora_pointer_device}" -- "$@"
 source "$lib/sway.sh"
 source "$lib/wayland_app.sh"
+source "$lib/nothing_left.sh"
 
 # At the end: the app's output checked, and the portal backend's screenshot
 # file (or the folder a test put in its place) gone, so that the next capture
@@ -28,8 +29,15 @@ trap end_sway_test EXIT
 # start_desktop PATCH_X PATCH_Y OUTPUT_LINE...: the session's bus, sway with
 # the outputs configured, the portal, a pointer and a keyboard, the colour
 # patches (200 x 100, left #C81030, right #3060A0) at PATCH_X, PATCH_Y and the
-# app's main window at 240, 200, both floating.
+# app's main window at 240, 200, both floating. The session's files are
+# noted before the app starts (files_before).
 start_desktop() {
+    start_sway_session "$@"
+    start_wayland_app
+}
+
+# start_sway_session PATCH_X PATCH_Y OUTPUT_LINE...: the same without the app.
+start_sway_session() {
     local patch_x=$1 patch_y=$2
     shift 2
     start_session_bus "$XDG_RUNTIME_DIR/bus"
@@ -54,5 +62,5 @@ start_desktop() {
     start_patches 200 100 C81030 3060A0
     [[ "$(screen_pixel $((patch_x + 10)) $((patch_y + 10)))" == "#C81030" ]] ||
         fail "sway shows $(screen_pixel $((patch_x + 10)) $((patch_y + 10))) on the patches"
-    start_wayland_app
+    files_before
 }
