@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The eyedropper in a headless GNOME Shell session whose user has refused the
 # screenshot permission: the portal refuses the copy, the app says once that
-# the live pick needs the permission, and the shell's own colour picker makes
+# the screenshot was refused, and the shell's own colour picker makes
 # the pick. Its click comes through the compositor, as a user's would.
 source "$(dirname "$0")/lib/gnome_session.sh"
 gnome_session_enter "$@"
 gnome_session_start '#2040C0' no
 
 start_patches 100 300 200 100 C81030 123456
+files_before
 
 start_app
 main=$(wait_for_window Tintora)
@@ -60,4 +61,5 @@ shell_pick 2 $((PATCH_X + 150)) $((PATCH_Y + 50)) "#123456"
 ! xdotool search --onlyvisible --name '^Aim Tintora$' >/dev/null 2>&1 ||
     fail "the permission message came a second time"
 kill -0 "$APP_PID" || fail "the app ended"
+expect_nothing_left
 echo "GNOME Shell picker picks exact after a refusal"

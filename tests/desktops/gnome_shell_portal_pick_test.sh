@@ -20,6 +20,7 @@ mapfile -t MONITORS < <(monitors)
 
 read -r last_left _ <<<"${MONITORS[-1]}"
 start_patches $((last_left + 100)) 300 200 100 C81030 123456
+files_before
 start_app
 main=$(wait_for_window Tintora)
 
@@ -43,4 +44,6 @@ done
 pick_at $((PATCH_X + 50)) $((PATCH_Y + 50)) "#C81030"
 pick_at $((PATCH_X + 150)) $((PATCH_Y + 50)) "#123456"
 kill -0 "$APP_PID" || fail "the app ended"
-echo "GNOME Shell portal picks exact on ${#MONITORS[@]} monitor(s)"
+# The portal saved each screenshot into the home; the app removed them.
+expect_nothing_left
+echo "GNOME Shell portal picks exact on ${#MONITORS[@]} monitor(s); no screenshot left"

@@ -24,6 +24,7 @@ desktops_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$desktops_lib/session.sh"
 source "$desktops_lib/pipewire.sh"
 source "$desktops_lib/../../e2e/lib/eyedropper.sh"
+source "$desktops_lib/nothing_left.sh"
 
 # The virtual monitors, left to right.
 GNOME_MONITORS=${GNOME_MONITORS:-1280x1024}
