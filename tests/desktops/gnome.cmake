@@ -11,3 +11,6 @@ gnome_shell_test(portal_pick portal_pick)
 gnome_shell_test(portal_pick_two_monitors portal_pick "1280x1024 1024x768")
 gnome_shell_test(pick_colour pick_colour)
 gnome_shell_test(desktop_colour desktop_colour)
+# tintora --pick --copy and the clipboard after it, the app on Xwayland and on Wayland.
+gnome_shell_test(pick_copy_xcb pick_copy xcb)
+gnome_shell_test(pick_copy_wayland pick_copy wayland)
