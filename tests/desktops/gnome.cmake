@@ -14,3 +14,5 @@ gnome_shell_test(desktop_colour desktop_colour)
 # tintora --pick --copy and the clipboard after it, the app on Xwayland and on Wayland.
 gnome_shell_test(pick_copy_xcb pick_copy xcb)
 gnome_shell_test(pick_copy_wayland pick_copy wayland)
+# The main window on Wayland with the shell's banners on: one click picks.
+gnome_shell_test(pick_with_banners banner_pick)

@@ -9,6 +9,8 @@ one command a line from standard input and answers each with "done":
   move X Y        pointer to X, Y in the monitor's logical pixels
   click [BUTTON]  press and release button 1 (left), 2 (middle) or 3 (right)
   key KEYSYM      press and release a key given as an X keysym (0xff0d Return)
+  keys KEYSYM...  press the keys in turn, then release them in reverse order:
+                  a chord such as Alt+E (0xffe9 0x65)
 """
 import sys
 
@@ -51,6 +53,11 @@ for line in sys.stdin:
     elif words[0] == "key":
         for pressed in (True, False):
             call(REMOTE, session, SESSION, "NotifyKeyboardKeysym", "(ub)", int(words[1], 0),
+                 pressed)
+    elif words[0] == "keys":
+        for keysym, pressed in [(k, True) for k in words[1:]] + \
+                [(k, False) for k in reversed(words[1:])]:
+            call(REMOTE, session, SESSION, "NotifyKeyboardKeysym", "(ub)", int(keysym, 0),
                  pressed)
     else:
         print("unknown command:", line.strip(), file=sys.stderr, flush=True)

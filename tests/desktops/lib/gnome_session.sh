@@ -10,7 +10,7 @@
 #                            screenshot permission (yes or no) that a user's
 #                            answer leaves. Exports DISPLAY and XAUTHORITY of
 #                            the shell's Xwayland, where the app runs.
-# pointer_to X Y, click_at X Y [BUTTON], press_key KEYSYM
+# pointer_to X Y, click_at X Y [BUTTON], press_key KEYSYM, press_keys KEYSYM...
 #                            input through the compositor, as a remote-desktop
 #                            client sends it; X and Y in the monitor's pixels.
 #                            The eyedropper helpers (eyedropper.sh) point with
@@ -50,8 +50,9 @@ gnome_session_start() {
     gsettings set $schema color-shading-type solid
     gsettings set $schema primary-color "$background"
     # A banner over the desktop would be part of every screenshot, and a
-    # window still growing into place would take the pointer elsewhere.
-    gsettings set org.gnome.desktop.notifications show-banners false
+    # window still growing into place would take the pointer elsewhere; a
+    # test of what a user's banners do turns them on (GNOME_BANNERS=true).
+    gsettings set org.gnome.desktop.notifications show-banners "${GNOME_BANNERS:-false}"
     gsettings set org.gnome.desktop.interface enable-animations false
 
     local monitors=() size
@@ -103,6 +104,7 @@ input() {
 
 pointer_to() { input move "$1" "$2"; }
 press_key() { input key "$1"; }
+press_keys() { input keys "$@"; }
 click_at() {
     pointer_to "$1" "$2"
     sleep 0.1
