@@ -2,7 +2,9 @@
 # (recursively), runtime folder and temporary folder before and after; source
 # it inside the session. The desktop's own state and caches (~/.cache,
 # ~/.config, ~/.local) and the test's logs (*.log) do not count; in the
-# shared temporary folder only the session user's own files do.
+# shared temporary folder only the session user's own files do, but for the
+# wlroots portal backend's fixed out.png, which a sway test running beside
+# another desktop's writes: the sway tests name it.
 
 # session_files: one line per file, "SIZE PATH".
 session_files() {
@@ -10,7 +12,8 @@ session_files() {
         find "$HOME" \( -path "$HOME/.cache" -o -path "$HOME/.config" -o -path "$HOME/.local" \) \
             -prune -o -type f ! -name '*.log' -printf '%s %p\n'
         find "$XDG_RUNTIME_DIR" -type f ! -name '*.log' -printf '%s %p\n'
-        find "${TMPDIR:-/tmp}" -maxdepth 1 -type f -user "$(id -u)" -printf '%s %p\n'
+        find "${TMPDIR:-/tmp}" -maxdepth 1 -type f -user "$(id -u)" ! -path /tmp/out.png \
+            -printf '%s %p\n'
     } 2>/dev/null | sort -k2
 }
 
