@@ -32,12 +32,13 @@ int runMainWindow(const MainWindowSettings& settings) {
     colourDialog.setParent(&window);
 
     // Showing the main window not modally: the first time loads it, later it
-    // comes in front of the overlay and, on X11, becomes the active window.
-    // A Wayland compositor turns a request to activate a window that is
-    // already shown into a notice (GNOME's "is ready" banner over the
-    // overlay, which takes the next click; sway's urgent mark), so there the
-    // main window is asked only when it first appears.
-    const bool waylandSession = session.wayland;
+    // comes in front of the overlay and, on X11 (Xwayland too), becomes the
+    // active window. A Wayland compositor turns a Wayland client's request to
+    // activate a window that is already shown into a notice (GNOME's "is
+    // ready" banner over the overlay, which takes the next click; sway's
+    // urgent mark), so on Wayland the main window is asked only when it
+    // first appears.
+    const bool onWayland = session.qtPlatform == platform::QtPlatform::Wayland;
     bool loaded = false;
     const auto showMainWindow = [&] {
         if (!loaded) {
@@ -47,7 +48,7 @@ int runMainWindow(const MainWindowSettings& settings) {
         const bool shown = window.isVisible();
         window.show();
         window.raise();
-        if (!shown || !waylandSession)
+        if (!shown || !onWayland)
             window.activateWindow();
     };
     const platform::ScreenAccess screen = platform::openScreen(session);
