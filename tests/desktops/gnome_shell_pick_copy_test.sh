@@ -22,6 +22,7 @@ live() {
         grep -q '^State:.*[Z]' "$proc/status" 2>/dev/null && continue
         tr '\0' ' ' <"$proc/cmdline" 2>/dev/null | grep -qF -- "$1" && echo "${proc#/proc/}"
     done
+    return 0
 }
 
 # The portal's answers, as the bus carries them: the overlay follows the first.

@@ -41,6 +41,7 @@ live() {
         grep -q '^State:.*[Z]' "$proc/status" 2>/dev/null && continue
         tr '\0' ' ' <"$proc/cmdline" 2>/dev/null | grep -qF -- "$1" && echo "${proc#/proc/}"
     done
+    return 0
 }
 # pick_overlays: the full-screen windows of the pick's process.
 pick_overlays() {
