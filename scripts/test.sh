@@ -25,7 +25,7 @@ stage "package check"
 "$top/scripts/check-format.sh"
 stage "format check"
 
-"$top/scripts/build.sh" -DTINTORA_BUILD_TESTS=ON -DTINTORA_BUILD_BENCHMARKS=ON
+"$top/scripts/build.sh" -DTINTORA_BUILD_TESTS=ON -DTINTORA_BUILD_BENCHMARKS=ON -DTINTORA_WERROR=ON
 stage "build"
 # The soak tests run once, in the sanitizer build, where leaks show
 # (ctest -R Soak runs them here too).
@@ -34,7 +34,7 @@ stage "tests"
 (cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure -j "$jobs" -L desktop)
 stage "real-desktop tests"
 
-"$top/scripts/sanitizer-build.sh"
+"$top/scripts/sanitizer-build.sh" -DTINTORA_WERROR=ON
 stage "sanitizer build"
 (
     source "$top/scripts/sanitizer-env.sh"
