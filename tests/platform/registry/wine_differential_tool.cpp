@@ -637,9 +637,12 @@ bool letWineLoadAndSave(const std::filesystem::path& prefix) {
         if (server == 0) {
             ::setenv("WINEPREFIX", prefix.c_str(), 1);
             ::setenv("WINEDEBUG", "-all", 1);
-            std::freopen("/dev/null", "r", stdin);
-            std::freopen((prefix.parent_path() / "wineserver.log").c_str(), "a", stderr);
-            std::freopen("/dev/null", "w", stdout);
+            // A server whose streams could not be set up is not started: the
+            // missing save then reports the round as failed.
+            if (!std::freopen("/dev/null", "r", stdin) ||
+                !std::freopen((prefix.parent_path() / "wineserver.log").c_str(), "a", stderr) ||
+                !std::freopen("/dev/null", "w", stdout))
+                ::_exit(126);
             ::execlp("wineserver", "wineserver", "-f", "-p0", static_cast<char*>(nullptr));
             ::_exit(127);
         }
