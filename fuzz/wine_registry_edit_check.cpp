@@ -1,10 +1,6 @@
-// The Wine registry reader and writer on arbitrary file text. A file the
-// reader accepts gets one value set in one of its keys (one with a block of
-// its own or one there only through keys below it), chosen from the input;
-// the written text must read back to the same keys and values but that one,
-// hold no other line that Wine would read as the value, and differ from the
-// old text only in the lines the write may touch: the value's own lines and
-// its key's header and "#time" lines (or the key's new block).
+// The property both registry fuzzers check (see wine_registry_edit_check.h).
+
+#include "wine_registry_edit_check.h"
 
 #include "fuzz_check.h"
 #include "platform/api/registry_store.h"
@@ -118,11 +114,12 @@ std::vector<Line> untouchableLines(const WineRegistryFile& file, const Path& tar
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+namespace tintora::fuzz {
+
+void checkValueSetInFile(const std::string& bytes) {
     const WineRegistryFile before = parseWineRegistry(bytes);
     if (!before.accepted())
-        return 0;
+        return;
     std::vector<Path> keys;
     Path path;
     allKeys(before.root, path, keys);
@@ -187,5 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    valueName.c_str(), joined(target).c_str(), std::string(kept[i].text).c_str(),
                    std::string(now[i].text).c_str());
     }
-    return 0;
 }
+
+} // namespace tintora::fuzz

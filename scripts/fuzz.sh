@@ -24,11 +24,17 @@ run_one() {
     local name=$1
     local artifacts="$build/fuzz-artifacts/$name/"
     local seeds=("$top/fuzz/corpus/$name")
-    # The registry reader also starts from the files real Wine wrote.
-    [[ "$name" == wine_registry ]] && seeds+=("$top/tests/data/wine")
+    local options=()
+    case $name in
+        # The registry reader on small texts: libFuzzer's inputs grow no
+        # larger than its largest seed or this bound.
+        wine_registry) options+=(-max_len=4096) ;;
+        # And on whole files, starting from those real Wine wrote.
+        wine_registry_files) seeds+=("$top/tests/data/wine") ;;
+    esac
     mkdir -p "$build/fuzz-corpus/$name" "$artifacts"
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$artifacts" -print_final_stats=1 \
+        -artifact_prefix="$artifacts" -print_final_stats=1 "${options[@]}" \
         "$build/fuzz-corpus/$name" "${seeds[@]}" >"$build/fuzz-artifacts/$name.log" 2>&1
 }
 jobs=${TINTORA_FUZZ_JOBS:-$(nproc)}
@@ -44,7 +50,8 @@ failed=()
 for name in "${names[@]}"; do
     log="$build/fuzz-artifacts/$name.log"
     if wait "${pid_of[$name]}"; then
-        echo "fuzz $name: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs"
+        echo "fuzz $name: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs," \
+            "$(grep -E '^stat::average_exec_per_sec' "$log" | awk '{print $2}') a second"
     else
         echo "FAULT in fuzz $name: see $log and $build/fuzz-artifacts/$name/" >&2
         tail -n 40 "$log" >&2
