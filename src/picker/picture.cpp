@@ -29,7 +29,9 @@ std::int32_t Picture::pixelLong(int x, int y) const {
     if (!pixels_ || x < 0 || y < 0 || x >= pixels_->width() || y >= pixels_->height())
         return -1;
     std::uint32_t pixel = 0;
-    std::memcpy(&pixel, pixels_->bits() + std::ptrdiff_t(y) * pixels_->bytesPerLine() + x * 4, 4);
+    std::memcpy(
+        &pixel,
+        pixels_->bits() + std::ptrdiff_t(y) * pixels_->bytesPerLine() + std::ptrdiff_t(x) * 4, 4);
     const auto channel = [pixel](int shift) {
         return static_cast<std::int16_t>((pixel >> shift) & 0xff);
     };

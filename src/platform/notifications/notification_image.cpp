@@ -7,7 +7,7 @@ NotificationImage NotificationImage::solid(int side, int red, int green, int blu
     image.width = side;
     image.height = side;
     image.rowStride = 3 * side;
-    image.data.reserve(image.rowStride * side);
+    image.data.reserve(qsizetype(image.rowStride) * side);
     for (int pixel = 0; pixel < side * side; ++pixel) {
         image.data.append(char(red));
         image.data.append(char(green));

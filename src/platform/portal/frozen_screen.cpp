@@ -39,7 +39,7 @@ std::int32_t FrozenScreen::longAt(QPointF point) const {
 QImage FrozenScreen::onDeviceGrid(const QRect& part, QSize deviceSize) const {
     if (isNull() || deviceSize.isEmpty() || part.isEmpty())
         return {};
-    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    QImage source = image.convertToFormat(QImage::Format_RGB32);
     if (part == desktopGeometry && source.size() == deviceSize)
         return source;
     // The image column (row) under the centre of each device column (row); -1 off the copy.

@@ -13,7 +13,7 @@ namespace {
 namespace status = registry_status;
 
 constexpr FileTime kTicksFrom1601To1970 = 116'444'736'000'000'000;
-constexpr std::size_t kHeadSize = 64 * 1024;
+constexpr std::size_t kHeadSize = std::size_t{64} * 1024;
 constexpr int kAttempts = 3;
 
 std::int32_t statusOf(ReadOutcome outcome) {
