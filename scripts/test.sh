@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the C++ formatting, builds everything and
-# runs every test headless:
+# Installs what is missing, checks the C++ formatting, builds everything, runs
+# clang-tidy over src/ and runs every test headless:
 # unit tests on Qt's offscreen platform; each end-to-end test in a private
 # X session (Xvfb with -noreset, and openbox) that scripts/xsession.sh starts;
 # the real-desktop tests each in a private session of their desktop.
@@ -27,6 +27,8 @@ stage "format check"
 
 "$top/scripts/build.sh" -DTINTORA_BUILD_TESTS=ON -DTINTORA_BUILD_BENCHMARKS=ON -DTINTORA_WERROR=ON
 stage "build"
+"$top/scripts/clang-tidy.sh"
+stage "clang-tidy"
 # The soak tests run once, in the sanitizer build, where leaks show
 # (ctest -R Soak runs them here too).
 (cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak -LE desktop)
