@@ -25,7 +25,10 @@ stage "package check"
 "$top/scripts/check-format.sh"
 stage "format check"
 
-"$top/scripts/build.sh" -DTINTORA_BUILD_TESTS=ON -DTINTORA_BUILD_BENCHMARKS=ON -DTINTORA_WERROR=ON
+# Line tables are all that a failing test's stack trace needs; against full
+# debug information they make objects a fifth the size and the links faster.
+"$top/scripts/build.sh" -DTINTORA_BUILD_TESTS=ON -DTINTORA_BUILD_BENCHMARKS=ON -DTINTORA_WERROR=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 stage "build"
 "$top/scripts/clang-tidy.sh"
 stage "clang-tidy"
