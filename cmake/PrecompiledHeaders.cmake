@@ -128,6 +128,11 @@ function(tintora_use_precompiled_headers)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
     endif()
+    # Most targets have nothing for moc, and loading the header would cost
+    # their empty moc file a second where it now costs nothing.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     if("GTest::gtest" IN_LIST linked OR "GTest::GTest" IN_LIST linked)
       if(NOT TARGET tintora_pch_qt_gtest)
         find_package(GTest REQUIRED)
