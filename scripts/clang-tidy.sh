@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over the sources of src/, from
 # the compile commands of the normal build (build/ or $TINTORA_BUILD_DIR, built
-# first), one file a core. Fails on any finding, which it prints.
+# first), one file a core. Fails on any finding, which it prints. The tests'
+# files are left out: with GoogleTest's headers each costs clang-tidy twice a
+# source file's time, which would double the stage.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TINTORA_BUILD_DIR:-$top/build}
