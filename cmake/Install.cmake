@@ -11,6 +11,8 @@ set(TINTORA_GENERATED_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 configure_file(${TINTORA_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml.in
                ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml @ONLY)
 configure_file(${TINTORA_DATA_DIR}/tintora.1.in ${TINTORA_GENERATED_DATA_DIR}/tintora.1 @ONLY)
+configure_file(${TINTORA_DATA_DIR}/${TINTORA_APP_ID}.desktop.in
+               ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.desktop @ONLY)
 
 # Debian installs manual pages compressed; -n keeps the time stamp out, so the
 # package is the same from one build to the next.
@@ -21,7 +23,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tintora_man_page ALL DEPENDS ${TINTORA_GENERATED_DATA_DIR}/tintora.1.gz)
 
-install(FILES ${TINTORA_DATA_DIR}/${TINTORA_APP_ID}.desktop
+install(FILES ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
