@@ -5,6 +5,7 @@
 # control data, the file list and the program inside it.
 # Arguments: the source directory, the expected version.
 source "$(dirname "$0")/../e2e/lib/common.sh"
+source "$(dirname "$0")/desktop_entry.sh"
 source_dir=$1
 version=$2
 work=$(mktemp -d)
@@ -85,6 +86,12 @@ diff -u "$work/expected" "$work/files" >"$work/files.diff" ||
 dpkg-deb --extract "$deb" "$work/unpacked"
 cmp -s "$tree/debian/copyright" "$work/unpacked/usr/share/doc/tintora/copyright" ||
     fail "the package's copyright is not debian/copyright"
+# KWin's screenshot interface answers the packaged program through its entry.
+entry=$work/unpacked/usr/share/applications/org.tintora.Tintora.desktop
+[[ $(entry_key "$entry" 'Desktop Entry' Exec) == /usr/bin/tintora ]] ||
+    fail "the entry's Exec is not /usr/bin/tintora: $(entry_key "$entry" 'Desktop Entry' Exec)"
+[[ $(entry_key "$entry" 'Desktop Entry' X-KDE-DBUS-Restricted-Interfaces) == org.kde.KWin.ScreenShot2 ]] ||
+    fail "the packaged entry does not list KWin's screenshot interface"
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/unpacked/usr/bin/tintora" --version) ||
     fail "the packaged program failed"
 [[ $output == "tintora $version" ]] || fail "the packaged program says '$output'"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed desktop
 # files the way the desktop's own tools read them.
-# Arguments: the build directory.
+# Arguments: the build directory, the binary folder the build was configured for.
 source "$(dirname "$0")/../e2e/lib/common.sh"
+source "$(dirname "$0")/desktop_entry.sh"
 build=$1
+bindir=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -20,8 +22,15 @@ desktop=$share/applications/$id.desktop
 said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed: $said"
 [[ -z $said ]] || fail "desktop-file-validate: $said"
 grep -qx 'Categories=Graphics;' "$desktop" || fail "the desktop entry has other categories"
-grep -qx 'Exec=tintora --messenger' "$desktop" || fail "no action that opens the messenger window"
-grep -A2 -x '\[Desktop Action pick\]' "$desktop" | grep -Eqx 'Exec=[^ ]*tintora --pick --copy --notify' ||
+# KWin's screenshot interface answers only a program whose entry names its
+# binary by the absolute path and lists the interface in the main group.
+entry_key "$desktop" 'Desktop Entry' Exec | grep -qx "$bindir/tintora" ||
+    fail "Exec is not the installed binary $bindir/tintora: $(entry_key "$desktop" 'Desktop Entry' Exec)"
+entry_key "$desktop" 'Desktop Entry' X-KDE-DBUS-Restricted-Interfaces |
+    grep -qx 'org.kde.KWin.ScreenShot2' || fail "the entry does not list KWin's screenshot interface"
+entry_key "$desktop" 'Desktop Action messenger' Exec | grep -qx "$bindir/tintora --messenger" ||
+    fail "no action that opens the messenger window"
+entry_key "$desktop" 'Desktop Action pick' Exec | grep -qx "$bindir/tintora --pick --copy --notify" ||
     fail "no action that picks a colour"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 
