@@ -1,6 +1,7 @@
 #include "app/command_line_pick_run_p.h"
 #include "app/pick_notice_p.h"
 
+#include "app/compositor_access.h"
 #include "colour/colour_format.h"
 #include "picker/command_line_pick.h"
 #include "picker/wayland_eyedropper.h"
@@ -57,9 +58,12 @@ int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& 
     platform::QtBeep beep;
     platform::StandardErrorMessages messages(err);
     picker::CommandLinePick pick(*screen.grabber, screen.pointer.get(), beep);
-    // In a Wayland session the copy comes through the desktop portal.
+    // In a Wayland session the copy comes from the compositor (KWin's
+    // screenshot) or through the desktop portal.
+    const CompositorAccess compositor = openCompositor(session);
     picker::WaylandEyedropper wayland(pick.eyedropper(), messages, picker::PickPlace::CommandLine,
-                                      nullptr, session);
+                                      nullptr, session, compositor.screenshot.get(),
+                                      compositor.colourPicker.get());
     const platform::ClipboardFacts facts =
         options.copy ? clipboardFacts(session) : platform::ClipboardFacts{};
     platform::LastingClipboard clipboard(QCoreApplication::applicationFilePath(),

@@ -1,5 +1,6 @@
 #include "app/main_window_run.h"
 
+#include "app/compositor_access.h"
 #include "main_window/form1.h"
 #include "picker/eyedropper.h"
 #include "picker/wayland_eyedropper.h"
@@ -58,9 +59,12 @@ int runMainWindow(const MainWindowSettings& settings) {
         showMainWindow);
     eyedropper.setLoupeOn(settings.loupe);
     window.setOverlayLink(&eyedropper);
-    // In a Wayland session the copy comes through the desktop portal.
+    // In a Wayland session the copy comes from the compositor (KWin's
+    // screenshot) or through the desktop portal.
+    const CompositorAccess compositor = openCompositor(session);
     picker::WaylandEyedropper wayland(eyedropper, messages, picker::PickPlace::Eyedropper, &window,
-                                      session);
+                                      session, compositor.screenshot.get(),
+                                      compositor.colourPicker.get());
 
     // The overlay is the first window; its activation shows the main window,
     // whose load closes it again.

@@ -88,8 +88,14 @@ void Eyedropper::eyedropperClicked() {
             return;
         }
         closeOverlay();
-        deferredCopy_->request([this](std::vector<ScreenCopy> parts) { cover(std::move(parts)); },
-                               [this](std::int32_t colour) { FinalPick(target_, colour); });
+        deferredCopy_->request(
+            [this](std::vector<ScreenCopy> parts) { cover(std::move(parts)); },
+            [this](std::int32_t colour) { FinalPick(target_, colour); },
+            // The desktop's own picker ended without a pick, as an overlay closed.
+            [this] {
+                if (overlayClosed_)
+                    overlayClosed_();
+            });
         return;
     }
     closeOverlay();

@@ -13,11 +13,17 @@ PortalCopy::PortalCopy(platform::PortalScreenshot& portal, platform::MessageBox&
           [this](std::int32_t colour) {
               if (finalPick_)
                   finalPick_(colour);
-          }) {}
+          }) {
+    pick_.setCancelled([this] {
+        if (cancelled_)
+            cancelled_();
+    });
+}
 
-void PortalCopy::request(Cover cover, Pick pick) {
+void PortalCopy::request(Cover cover, Pick pick, Cancelled cancelled) {
     cover_ = std::move(cover);
     finalPick_ = std::move(pick);
+    cancelled_ = std::move(cancelled);
     // The portal's screenshot shows the desktop as the windowing system lays
     // it out, which Qt's scale factor does not change.
     pick_.start(parentWindow_ ? parentWindow_() : QString(), NativeDesktop(CurrentScreens()));

@@ -20,9 +20,11 @@ public:
     PortalCopy(platform::PortalScreenshot& portal, platform::MessageBox& messages, PickPlace place,
                std::function<QString()> parentWindow);
 
-    void request(Cover cover, Pick pick) override;
+    void request(Cover cover, Pick pick, Cancelled cancelled) override;
     bool busy() const override { return pick_.busy(); }
     void cancel() override;
+    // The way to the portal, for a compositor's own picker and earlier cause.
+    PortalPick& portalPick() { return pick_; }
 
 private:
     void showCopy(const platform::FrozenScreen& copy);
@@ -31,6 +33,7 @@ private:
     PortalPick pick_;
     Cover cover_;
     Pick finalPick_;
+    Cancelled cancelled_;
 };
 
 } // namespace tintora::picker

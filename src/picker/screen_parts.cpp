@@ -17,9 +17,9 @@ ScreenGeometry geometryOf(const QScreen& screen) {
     // platform screen has.
     const QPlatformScreen* platform = screen.handle();
     if (platform == nullptr)
-        return {screen.geometry(), screen.devicePixelRatio()};
+        return {screen.geometry(), screen.devicePixelRatio(), screen.geometry(), 0, screen.name()};
     return {screen.geometry(), screen.devicePixelRatio(), platform->geometry(),
-            platform->devicePixelRatio()};
+            platform->devicePixelRatio(), screen.name()};
 }
 
 } // namespace

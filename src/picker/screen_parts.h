@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QRect>
+#include <QString>
 
 namespace tintora::picker {
 
@@ -16,12 +17,14 @@ namespace tintora::picker {
 // top-left corner there and divides only its size by its factor, so with a
 // factor of 1.5 or 2 the logical screens no longer touch each other.
 // nativeRatio is the device pixels per native unit (a Wayland output's scale;
-// 1 on X11), or 0 where it is not known.
+// 1 on X11), or 0 where it is not known. name is the windowing system's name
+// of the screen (on Wayland the compositor's output name).
 struct ScreenGeometry {
     QRect logical;
     double ratio = 1.0;
     QRect native = logical;
     double nativeRatio = 0;
+    QString name = {};
 };
 
 // The rectangle of all screens together in native desktop coordinates.

@@ -24,6 +24,7 @@ ScreenAccess openScreen(const SessionFacts& session) {
         break;
     case CaptureRoute::QtGrabber:
     case CaptureRoute::Portal:
+    case CaptureRoute::KWin:
         break;
     }
     if (!access.grabber)

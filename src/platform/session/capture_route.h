@@ -11,6 +11,7 @@ enum class CaptureRoute {
     X11Root,   // the X server's root window, through a connection of our own
     QtGrabber, // Qt's own grab of the screen: where no other route applies
     Portal,    // the desktop portal's screenshot, or its own colour pick where it refuses one
+    KWin,      // KWin's own screenshot of each output; the portal's where KWin refuses it
 };
 
 // The one place that chooses the route from the session's facts (as Qt
