@@ -2,3 +2,26 @@
 # plasmashell drawing the desktop.
 tintora_add_desktop_test(e2e_plasmashell_desktop_colour plasmashell_desktop_colour_test.sh)
 set_tests_properties(e2e_plasmashell_desktop_colour PROPERTIES TIMEOUT 120)
+
+# KWin's fake input, through which the KWin tests click and press keys.
+add_executable(tintora_kwin_fake_input helpers/kwin_fake_input.cpp)
+target_link_libraries(tintora_kwin_fake_input PRIVATE PkgConfig::TINTORA_WAYLAND_CLIENT
+  tintora_warnings)
+
+# `tintora --pick` in KWin: through KWin's screenshot (the app's entry
+# installed) at output scale 1 and 2 and over two outputs.
+foreach(case IN ITEMS scale1 scale2 two_outputs)
+  list(APPEND kwin_cases "e2e_kwin_screenshot2_pick_${case}:screenshot2_${case}")
+endforeach()
+foreach(entry IN LISTS kwin_cases)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 case)
+  tintora_add_desktop_test(${name} kwin_pick_test.sh ${case})
+  # The app's desktop entry as the build installs it, read where it is.
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+    "TINTORA_FAKE_INPUT=$<TARGET_FILE:tintora_kwin_fake_input>"
+    "TINTORA_DESKTOP_ENTRY=${CMAKE_SOURCE_DIR}/data/org.tintora.Tintora.desktop.in"
+    "SESSION_PASS=TINTORA_DESKTOP_ENTRY")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 180)
+endforeach()

@@ -3,6 +3,9 @@
 // interface only to a program whose desktop entry lists it, found by the
 // program's path, so the test runs this helper from a path of its own.
 //   kwin_pixel X Y
+// With "find", it prints "X Y" of the first pixel of that colour instead
+// (rows from the top, each from the left), or fails where there is none.
+//   kwin_pixel find RRGGBB
 #include <cstdio>
 #include <unistd.h>
 
@@ -19,11 +22,12 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: kwin_pixel X Y\n");
+        std::fprintf(stderr, "usage: kwin_pixel X Y | kwin_pixel find RRGGBB\n");
         return 2;
     }
-    const int x = QByteArray(argv[1]).toInt();
-    const int y = QByteArray(argv[2]).toInt();
+    const bool find = QByteArray(argv[1]) == "find";
+    const int x = find ? 0 : QByteArray(argv[1]).toInt();
+    const int y = find ? 0 : QByteArray(argv[2]).toInt();
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return 1;
@@ -60,6 +64,17 @@ int main(int argc, char** argv) {
     }
     const QImage image(reinterpret_cast<const uchar*>(data.constData()), width, height, stride,
                        format);
+    if (find) {
+        const QRgb wanted = 0xff000000u | QByteArray(argv[2]).toUInt(nullptr, 16);
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                if ((image.pixel(column, row) | 0xff000000u) == wanted) {
+                    std::printf("%d %d\n", column, row);
+                    return 0;
+                }
+        std::fprintf(stderr, "no pixel of #%s\n", argv[2]);
+        return 1;
+    }
     const QColor colour = image.pixelColor(x, y);
     std::printf("#%02X%02X%02X\n", colour.red(), colour.green(), colour.blue());
     return 0;

@@ -1,17 +1,23 @@
 # A headless KDE Plasma session of the test's own: KWin on its virtual
-# backend with Xwayland, and plasmashell drawing the desktop; source it from a
-# test script in tests/desktops.
+# backend with Xwayland, its lock screen off (a locked screen answers no
+# screenshot), and plasmashell drawing the desktop; source it from a test
+# script in tests/desktops.
 #
 # kde_session_enter "$@"  first thing in the test: session_enter
 #                          (lib/session.sh) with the programs of a Plasma
 #                          session.
 # kde_session_start        the session; exports DISPLAY of KWin's Xwayland,
 #                          where the app runs and xdotool drives it.
+#                          KDE_SCALE and KDE_OUTPUTS: the outputs' scale and
+#                          number (1 and 1); KDE_PLASMASHELL=0: no plasmashell.
 # plasma_script SCRIPT     runs a desktop script in plasmashell, prints its output.
 # workspace_pixel X Y      prints KWin's pixel at X, Y as #RRGGBB.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 KDE_MONITOR=${KDE_MONITOR:-1280x1024}
+KDE_SCALE=${KDE_SCALE:-1}
+KDE_OUTPUTS=${KDE_OUTPUTS:-1}
+KDE_PLASMASHELL=${KDE_PLASMASHELL:-1}
 
 kde_session_enter() {
     # plasmashell needs Qt 5's Wayland platform and the desktop's shell package.
@@ -51,8 +57,10 @@ EOF
     # without it in its bounding set refuses to run; a copy without it runs
     # (under the same name, which picks its Qt platform plugin).
     cp /usr/bin/kwin_wayland "$SESSION_DIR/bin/kwin_wayland"
-    QT_LOGGING_RULES="${KWIN_LOG_RULES:-}" "$SESSION_DIR/bin/kwin_wayland" --virtual --width "${KDE_MONITOR%x*}" \
-        --height "${KDE_MONITOR#*x}" --socket wayland-tintora --xwayland \
+    # Scripts' print() goes to the log under "js", where kwin_windows reads it.
+    QT_LOGGING_RULES="js.debug=true${KWIN_LOG_RULES:+;$KWIN_LOG_RULES}" "$SESSION_DIR/bin/kwin_wayland" --virtual --width "${KDE_MONITOR%x*}" \
+        --height "${KDE_MONITOR#*x}" --scale "$KDE_SCALE" --output-count "$KDE_OUTPUTS" \
+        --no-lockscreen --socket wayland-tintora --xwayland \
         >"$SESSION_DIR/kwin.log" 2>&1 &
     wait_for_name org.kde.KWin 30 $!
     DISPLAY=""
@@ -67,6 +75,7 @@ EOF
     dbus-update-activation-environment DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP \
         XDG_SESSION_TYPE KDE_FULL_SESSION KDE_SESSION_VERSION
 
+    [[ $KDE_PLASMASHELL == 1 ]] || return 0
     QT_QPA_PLATFORM=wayland plasmashell --no-respawn >"$SESSION_DIR/plasma.log" 2>&1 &
     wait_for_name org.kde.plasmashell
     for _ in $(seq 100); do
