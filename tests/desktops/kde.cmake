@@ -9,8 +9,8 @@ target_link_libraries(tintora_kwin_fake_input PRIVATE PkgConfig::TINTORA_WAYLAND
   tintora_warnings)
 
 # `tintora --pick` in KWin: through KWin's screenshot (the app's entry
-# installed) at output scale 1 and 2 and over two outputs.
-foreach(case IN ITEMS scale1 scale2 two_outputs)
+# installed) at output scale 1 and 2, over two outputs, and on Xwayland.
+foreach(case IN ITEMS scale1 scale2 two_outputs xwayland)
   list(APPEND kwin_cases "e2e_kwin_screenshot2_pick_${case}:screenshot2_${case}")
 endforeach()
 foreach(entry IN LISTS kwin_cases)

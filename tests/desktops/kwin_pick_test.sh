@@ -6,6 +6,9 @@
 #   screenshot2_scale1, screenshot2_scale2, screenshot2_two_outputs: the app's
 #     desktop entry installed, so KWin's own screenshot gives the copy, each
 #     output at its own scale;
+#   screenshot2_xwayland: the same with the app on Xwayland, and neither the
+#     session's type nor the Wayland display passed on to it (where an X11
+#     copy of the root reads black);
 #   portal: no entry, so KWin refuses, and the portal's copy is used, with a
 #     Pictures folder to save it in; the picks are away from where the pointer
 #     rested (the portal draws the pointer into its picture);
@@ -18,9 +21,11 @@ case "${1:-}" in
 screenshot2_scale1) ;;
 screenshot2_scale2) export KDE_SCALE=2 ;;
 screenshot2_two_outputs) export KDE_OUTPUTS=2 ;;
+screenshot2_xwayland) ;;
 portal | colour_picker) ;;
 *)
-    echo "usage: $0 screenshot2_scale1|screenshot2_scale2|screenshot2_two_outputs|portal|colour_picker" >&2
+    echo "usage: $0 screenshot2_scale1|screenshot2_scale2|screenshot2_two_outputs|" \
+        "screenshot2_xwayland|portal|colour_picker" >&2
     exit 2
     ;;
 esac
@@ -32,6 +37,7 @@ case "$1" in
 screenshot2_*)
     kwin_install_app_entry
     export EXPECT_SILENT_PICK=1
+    [[ $1 == screenshot2_xwayland ]] && export PICK_ON_XWAYLAND=1
     ;;
 portal)
     mkdir -p "$HOME/Pictures"

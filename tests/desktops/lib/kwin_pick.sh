@@ -100,8 +100,12 @@ EOF2
     grep "^js: $marker	" "$SESSION_DIR/kwin.log" | cut -f2-
 }
 
-# kwin_overlays: how many full-screen overlays the app shows.
-kwin_overlays() { kwin_windows | awk -F'\t' '$1 == "org.tintora.Tintora" && $2 == "true"' | wc -l; }
+# kwin_overlays: how many full-screen overlays the app shows (its class is
+# its desktop entry's name on Wayland, its program's name on Xwayland).
+kwin_overlays() {
+    kwin_windows | awk -F'\t' '($1 == "org.tintora.Tintora" || $1 == "tintora") && $2 == "true"' |
+        wc -l
+}
 
 # wait_kwin_overlays COUNT
 wait_kwin_overlays() {
@@ -113,9 +117,13 @@ wait_kwin_overlays() {
     fail "the app shows $(kwin_overlays) overlays, not $1"
 }
 
-# start_pick: `tintora --pick` on Wayland; its output in pick.out and pick.err.
+# start_pick: `tintora --pick` on Wayland, or with PICK_ON_XWAYLAND set on
+# Xwayland with only DISPLAY to go by; its output in pick.out and pick.err.
 start_pick() {
-    QT_QPA_PLATFORM=wayland QT_MESSAGE_PATTERN='qt-%{type}: %{message}' "$TINTORA_BIN" --pick \
+    local run=(env QT_QPA_PLATFORM=wayland)
+    [[ -n "${PICK_ON_XWAYLAND:-}" ]] &&
+        run=(env -u XDG_SESSION_TYPE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+    "${run[@]}" QT_MESSAGE_PATTERN='qt-%{type}: %{message}' "$TINTORA_BIN" --pick \
         >"$SESSION_DIR/pick.out" 2>"$SESSION_DIR/pick.err" &
     PICK_PID=$!
 }
