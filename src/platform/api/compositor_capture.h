@@ -41,8 +41,6 @@ public:
     using Done = std::function<void(const CompositorShots&)>;
 
     virtual ~CompositorScreenshot() = default;
-    // Whether the compositor serves the interface at all (it may still refuse).
-    virtual bool offered() const = 0;
     // One shot per named output, in that order, each at its own scale.
     virtual void captureOutputs(const std::vector<std::string>& outputs, Done done) = 0;
     // One shot of the whole workspace, at the largest scale of its outputs.
@@ -65,7 +63,6 @@ public:
     using Done = std::function<void(const CompositorColour&)>;
 
     virtual ~CompositorColourPicker() = default;
-    virtual bool offered() const = 0;
     virtual void pick(Done done) = 0;
     virtual void cancel() = 0;
     virtual bool busy() const = 0;

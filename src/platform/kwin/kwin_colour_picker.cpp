@@ -3,7 +3,6 @@
 #include "platform/kwin/kwin_capture.h"
 
 #include <QDBusArgument>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -36,11 +35,6 @@ KWinColourPicker::KWinColourPicker(QDBusConnection bus, int boundMs, QObject* pa
 
 KWinColourPicker::~KWinColourPicker() {
     cancel();
-}
-
-bool KWinColourPicker::offered() const {
-    const QDBusConnectionInterface* names = bus_.interface();
-    return names != nullptr && names->isServiceRegistered(QStringLiteral("org.kde.KWin")).value();
 }
 
 void KWinColourPicker::pick(Done done) {

@@ -23,7 +23,6 @@ public:
                               int boundMs = kDefaultBoundMs, QObject* parent = nullptr);
     ~KWinColourPicker() override;
 
-    bool offered() const override;
     void pick(Done done) override;
     // Drops the answer; KWin's picker itself stays until it is clicked or ended.
     void cancel() override;

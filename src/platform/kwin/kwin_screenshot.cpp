@@ -2,8 +2,6 @@
 
 #include "platform/kwin/kwin_capture.h"
 
-#include <QDBusConnectionInterface>
-
 namespace tintora::platform {
 
 KWinScreenshot::KWinScreenshot(QDBusConnection bus, int boundMs, QObject* parent)
@@ -15,11 +13,6 @@ KWinScreenshot::KWinScreenshot(QDBusConnection bus, int boundMs, QObject* parent
 }
 
 KWinScreenshot::~KWinScreenshot() = default;
-
-bool KWinScreenshot::offered() const {
-    const QDBusConnectionInterface* names = bus_.interface();
-    return names != nullptr && names->isServiceRegistered(QStringLiteral("org.kde.KWin")).value();
-}
 
 void KWinScreenshot::captureOutputs(const std::vector<std::string>& outputs, Done done) {
     if (outputs.empty()) {

@@ -27,7 +27,6 @@ public:
                             int boundMs = kDefaultBoundMs, QObject* parent = nullptr);
     ~KWinScreenshot() override;
 
-    bool offered() const override;
     void captureOutputs(const std::vector<std::string>& outputs, Done done) override;
     void captureWorkspace(Done done) override;
     void cancel() override;

@@ -132,11 +132,7 @@ TEST_F(KWinTest, FailuresNameTheirCause) {
 }
 
 TEST_F(KWinTest, NoKWinOnTheBusIsNotOffered) {
-    KWinScreenshot screenshot(bus_.connect(name_));
-    EXPECT_FALSE(screenshot.offered());
     EXPECT_EQ(capture({"Virtual-0"}).failure, CompositorFailure::NotOffered);
-    const auto kwin = serve({});
-    EXPECT_TRUE(screenshot.offered());
 }
 
 TEST_F(KWinTest, ColourPickerGivesTheColourOrACancel) {
