@@ -1,7 +1,7 @@
 #include "app/command_line_pick_run_p.h"
+#include "app/compositor_access_p.h"
 #include "app/pick_notice_p.h"
 
-#include "app/compositor_access.h"
 #include "colour/colour_format.h"
 #include "picker/command_line_pick.h"
 #include "picker/wayland_eyedropper.h"

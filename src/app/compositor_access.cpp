@@ -1,4 +1,4 @@
-#include "app/compositor_access.h"
+#include "app/compositor_access_p.h"
 
 #include "platform/kwin/kwin_colour_picker.h"
 #include "platform/kwin/kwin_screenshot.h"

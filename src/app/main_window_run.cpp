@@ -1,6 +1,6 @@
 #include "app/main_window_run.h"
+#include "app/compositor_access_p.h"
 
-#include "app/compositor_access.h"
 #include "main_window/form1.h"
 #include "picker/eyedropper.h"
 #include "picker/wayland_eyedropper.h"

@@ -1,4 +1,4 @@
-#include "picker/compositor_causes.h"
+#include "picker/compositor_causes_p.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "picker/compositor_copy.h"
+#include "picker/compositor_causes_p.h"
 
-#include "picker/compositor_causes.h"
 #include "picker/picture_from_image.h"
 #include "picker/portal_copy.h"
 #include "platform/portal/frozen_screen.h"

@@ -1,7 +1,7 @@
 #include "picker/portal_pick.h"
+#include "picker/compositor_causes_p.h"
 
 #include "colour/long_colour.h"
-#include "picker/compositor_causes.h"
 #include "platform/portal/portal_screenshot.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "platform/kwin/kwin_capture.h"
+#include "platform/kwin/kwin_capture_p.h"
+#include "platform/kwin/pipe_reader_p.h"
 
 #include "platform/kwin/kwin_picture.h"
-#include "platform/kwin/pipe_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,5 @@
 #include "platform/kwin/kwin_colour_picker.h"
-
-#include "platform/kwin/kwin_capture.h"
+#include "platform/kwin/kwin_capture_p.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

@@ -1,6 +1,5 @@
 #include "platform/kwin/kwin_screenshot.h"
-
-#include "platform/kwin/kwin_capture.h"
+#include "platform/kwin/kwin_capture_p.h"
 
 namespace tintora::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/kwin/pipe_reader.h"
+#include "platform/kwin/pipe_reader_p.h"
 
 #include <cerrno>
 #include <fcntl.h>
