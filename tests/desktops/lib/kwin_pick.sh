@@ -33,6 +33,7 @@ EOF2
 
     local place
     place=$(start_patches C81030 3060A0)
+    # shellcheck disable=SC2034 # the test script that sources this reads them
     read -r PATCH_X PATCH_Y <<<"$place"
 }
 
