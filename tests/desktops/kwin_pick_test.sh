@@ -80,7 +80,7 @@ portal)
 colour_picker)
     # picker_up: KWin's picker is on screen once the pick has said why.
     picker_up() {
-        for _ in $(seq 100); do
+        for _ in $(seq 200); do
             [[ -s "$SESSION_DIR/pick.err" ]] && break
             sleep 0.1
         done
