@@ -23,20 +23,15 @@ namespace {
 const wl_interface* noTypes[3] = {};
 
 const wl_message fakeInputRequests[] = {
-    {"authenticate", "ss", noTypes},
-    {"pointer_motion", "ff", noTypes},
-    {"button", "uu", noTypes},
-    {"axis", "uf", noTypes},
-    {"touch_down", "2uff", noTypes},
-    {"touch_motion", "2uff", noTypes},
-    {"touch_up", "2u", noTypes},
-    {"touch_cancel", "2", noTypes},
-    {"touch_frame", "2", noTypes},
-    {"pointer_motion_absolute", "3ff", noTypes},
+    {"authenticate", "ss", noTypes},  {"pointer_motion", "ff", noTypes},
+    {"button", "uu", noTypes},        {"axis", "uf", noTypes},
+    {"touch_down", "2uff", noTypes},  {"touch_motion", "2uff", noTypes},
+    {"touch_up", "2u", noTypes},      {"touch_cancel", "2", noTypes},
+    {"touch_frame", "2", noTypes},    {"pointer_motion_absolute", "3ff", noTypes},
     {"keyboard_key", "4uu", noTypes},
 };
-const wl_interface fakeInputInterface = {"org_kde_kwin_fake_input", 4, 11, fakeInputRequests,
-                                         0, nullptr};
+const wl_interface fakeInputInterface = {"org_kde_kwin_fake_input", 4, 11,
+                                         fakeInputRequests,         0, nullptr};
 
 enum Request : std::uint32_t { Authenticate = 0, Button = 2, MotionAbsolute = 9, KeyboardKey = 10 };
 
