@@ -13,6 +13,9 @@ target_link_libraries(tintora_kwin_fake_input PRIVATE PkgConfig::TINTORA_WAYLAND
 foreach(case IN ITEMS scale1 scale2 two_outputs xwayland)
   list(APPEND kwin_cases "e2e_kwin_screenshot2_pick_${case}:screenshot2_${case}")
 endforeach()
+# Without the entry: through the portal, and with no Pictures folder for the
+# portal through KWin's own colour picker.
+list(APPEND kwin_cases "e2e_kwin_portal_pick:portal" "e2e_kwin_colour_picker:colour_picker")
 foreach(entry IN LISTS kwin_cases)
   string(REPLACE ":" ";" parts "${entry}")
   list(GET parts 0 name)
