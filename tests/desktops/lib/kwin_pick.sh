@@ -124,6 +124,10 @@ start_pick() {
     local run=(env QT_QPA_PLATFORM=wayland)
     [[ -n "${PICK_ON_XWAYLAND:-}" ]] &&
         run=(env -u XDG_SESSION_TYPE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+    # Emptied first: the background start below empties them only once it
+    # runs, and a check in between would read the last pick's words.
+    : >"$SESSION_DIR/pick.out"
+    : >"$SESSION_DIR/pick.err"
     "${run[@]}" QT_MESSAGE_PATTERN='qt-%{type}: %{message}' "$TINTORA_BIN" --pick \
         >"$SESSION_DIR/pick.out" 2>"$SESSION_DIR/pick.err" &
     PICK_PID=$!
