@@ -3,8 +3,11 @@
 tintora_add_desktop_test(e2e_plasmashell_desktop_colour plasmashell_desktop_colour_test.sh)
 set_tests_properties(e2e_plasmashell_desktop_colour PROPERTIES TIMEOUT 120)
 
-# KWin's fake input, through which the KWin tests click and press keys.
+# KWin's fake input, through which the KWin tests click and press keys; its
+# client code is generated from the protocol's description that Debian ships.
 add_executable(tintora_kwin_fake_input helpers/kwin_fake_input.cpp)
+tintora_wayland_client_protocol(tintora_kwin_fake_input
+  /usr/share/plasma-wayland-protocols/fake-input.xml)
 target_link_libraries(tintora_kwin_fake_input PRIVATE PkgConfig::TINTORA_WAYLAND_CLIENT
   tintora_warnings)
 

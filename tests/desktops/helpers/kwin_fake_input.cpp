@@ -8,6 +8,8 @@
 // connected. KWin offers the interface only to a program whose desktop entry
 // lists it in X-KDE-Wayland-Interfaces, found by the program's path.
 //   kwin_fake_input
+#include "fake-input-client-protocol.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,31 +20,19 @@
 
 namespace {
 
-// The client side of KWin's fake input protocol (version 4), written out as
-// wayland-scanner would: only the requests are needed.
-const wl_interface* noTypes[3] = {};
-
-const wl_message fakeInputRequests[] = {
-    {"authenticate", "ss", noTypes},  {"pointer_motion", "ff", noTypes},
-    {"button", "uu", noTypes},        {"axis", "uf", noTypes},
-    {"touch_down", "2uff", noTypes},  {"touch_motion", "2uff", noTypes},
-    {"touch_up", "2u", noTypes},      {"touch_cancel", "2", noTypes},
-    {"touch_frame", "2", noTypes},    {"pointer_motion_absolute", "3ff", noTypes},
-    {"keyboard_key", "4uu", noTypes},
-};
-const wl_interface fakeInputInterface = {"org_kde_kwin_fake_input", 4, 11,
-                                         fakeInputRequests,         0, nullptr};
-
-enum Request : std::uint32_t { Authenticate = 0, Button = 2, MotionAbsolute = 9, KeyboardKey = 10 };
-
 // Linux input event codes of the mouse buttons.
 constexpr std::uint32_t kButtonCodes[] = {0x110, 0x112, 0x111};
 
+// Keyboard keys came with version 4 of the interface.
+constexpr std::uint32_t kFakeInputVersion = 4;
+
 void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
               std::uint32_t version) {
-    if (std::strcmp(interface, fakeInputInterface.name) == 0 && version >= 4)
-        *static_cast<wl_proxy**>(data) =
-            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &fakeInputInterface, 4));
+    if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 &&
+        version >= kFakeInputVersion)
+        *static_cast<org_kde_kwin_fake_input**>(data) =
+            static_cast<org_kde_kwin_fake_input*>(wl_registry_bind(
+                registry, name, &org_kde_kwin_fake_input_interface, kFakeInputVersion));
 }
 
 void onGlobalRemove(void*, wl_registry*, std::uint32_t) {}
@@ -57,7 +47,7 @@ int main() {
         std::fprintf(stderr, "kwin_fake_input: no Wayland display\n");
         return 1;
     }
-    wl_proxy* input = nullptr;
+    org_kde_kwin_fake_input* input = nullptr;
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &registryListener, &input);
     wl_display_roundtrip(display);
@@ -65,7 +55,7 @@ int main() {
         std::fprintf(stderr, "kwin_fake_input: KWin offers no fake input to this program\n");
         return 1;
     }
-    wl_proxy_marshal(input, Authenticate, "Tintora tests", "drives the headless session");
+    org_kde_kwin_fake_input_authenticate(input, "Tintora tests", "drives the headless session");
     wl_display_roundtrip(display);
     std::cout << "ready" << std::endl;
 
@@ -77,18 +67,19 @@ int main() {
         if (command == "move") {
             int x = 0, y = 0;
             words >> x >> y;
-            wl_proxy_marshal(input, MotionAbsolute, wl_fixed_from_int(x), wl_fixed_from_int(y));
+            org_kde_kwin_fake_input_pointer_motion_absolute(input, wl_fixed_from_int(x),
+                                                            wl_fixed_from_int(y));
         } else if (command == "click") {
             int button = 1;
             words >> button;
             const std::uint32_t code = kButtonCodes[(button >= 1 && button <= 3) ? button - 1 : 0];
-            wl_proxy_marshal(input, Button, code, 1u);
-            wl_proxy_marshal(input, Button, code, 0u);
+            org_kde_kwin_fake_input_button(input, code, 1u);
+            org_kde_kwin_fake_input_button(input, code, 0u);
         } else if (command == "key") {
             std::uint32_t code = 0;
             words >> code;
-            wl_proxy_marshal(input, KeyboardKey, code, 1u);
-            wl_proxy_marshal(input, KeyboardKey, code, 0u);
+            org_kde_kwin_fake_input_keyboard_key(input, code, 1u);
+            org_kde_kwin_fake_input_keyboard_key(input, code, 0u);
         } else if (!command.empty()) {
             std::cout << "unknown command: " << command << std::endl;
             continue;
@@ -99,7 +90,7 @@ int main() {
         }
         std::cout << "ok" << std::endl;
     }
-    wl_proxy_destroy(input);
+    org_kde_kwin_fake_input_destroy(input);
     wl_display_disconnect(display);
     return 0;
 }
