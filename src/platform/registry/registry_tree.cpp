@@ -21,6 +21,9 @@ std::uint32_t hashOf(const std::u16string& folded) {
 RegistryTreeKey::RegistryTreeKey(std::string name)
     : name_(std::move(name)), foldedHash_(hashOf(foldName(name_))) {}
 
+RegistryTreeKey::RegistryTreeKey(std::string name, std::uint32_t foldedHash)
+    : name_(std::move(name)), foldedHash_(foldedHash) {}
+
 RegistryTreeKey::~RegistryTreeKey() {
     // The keys below are taken apart one at a time from a list, not each
     // inside its parent's destructor, which would nest as deep as the keys.
@@ -45,7 +48,11 @@ RegistryTreeKey::~RegistryTreeKey() {
 
 RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
     const std::u16string folded = foldName(name);
-    const std::uint32_t hash = hashOf(folded);
+    return findFolded(folded, hashOf(folded));
+}
+
+RegistryTreeKey* RegistryTreeKey::findFolded(const std::u16string& folded,
+                                             std::uint32_t hash) const {
     if (subKeyIndex_) {
         const auto [first, last] = subKeyIndex_->equal_range(hash);
         for (auto it = first; it != last; ++it) {
@@ -64,12 +71,13 @@ RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
 }
 
 RegistryTreeKey& RegistryTreeKey::subKey(std::string_view name) {
-    if (RegistryTreeKey* existing = findSubKey(name)) {
+    const std::u16string folded = foldName(name);
+    const std::uint32_t hash = hashOf(folded);
+    if (RegistryTreeKey* existing = findFolded(folded, hash)) {
         return *existing;
     }
-    auto created = std::make_unique<RegistryTreeKey>(std::string(name));
-    if (subKeysSorted_ && !subKeys_.empty() &&
-        !(foldName(subKeys_.back()->name_) < foldName(created->name_))) {
+    std::unique_ptr<RegistryTreeKey> created(new RegistryTreeKey(std::string(name), hash));
+    if (subKeysSorted_ && !subKeys_.empty() && !(foldName(subKeys_.back()->name_) < folded)) {
         subKeysSorted_ = false;
     }
     subKeys_.push_back(std::move(created));

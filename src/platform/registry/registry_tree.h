@@ -113,6 +113,9 @@ private:
     using SubKeyIndex = std::unordered_multimap<std::uint32_t, RegistryTreeKey*>;
     using ValueIndex = std::unordered_multimap<std::uint32_t, std::uint32_t>;
 
+    RegistryTreeKey(std::string name, std::uint32_t foldedHash);
+    RegistryTreeKey* findFolded(const std::u16string& folded, std::uint32_t hash) const;
+
     // Only the hash of the folded name is kept, as for values: a key whose
     // hash matches is folded again to be sure. A file holds many keys.
     std::string name_;
