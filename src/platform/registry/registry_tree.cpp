@@ -19,7 +19,10 @@ std::uint32_t hashOf(const std::u16string& folded) {
 } // namespace
 
 RegistryTreeKey::RegistryTreeKey(std::string name)
-    : name_(std::move(name)), foldedName_(foldName(name_)), foldedHash_(hashOf(foldedName_)) {}
+    : name_(std::move(name)), foldedHash_(hashOf(foldName(name_))) {}
+
+RegistryTreeKey::RegistryTreeKey(std::string name, std::uint32_t foldedHash)
+    : name_(std::move(name)), foldedHash_(foldedHash) {}
 
 RegistryTreeKey::~RegistryTreeKey() {
     // The keys below are taken apart one at a time from a list, not each
@@ -45,18 +48,22 @@ RegistryTreeKey::~RegistryTreeKey() {
 
 RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
     const std::u16string folded = foldName(name);
-    const std::uint32_t hash = hashOf(folded);
+    return findFolded(folded, hashOf(folded));
+}
+
+RegistryTreeKey* RegistryTreeKey::findFolded(const std::u16string& folded,
+                                             std::uint32_t hash) const {
     if (subKeyIndex_) {
         const auto [first, last] = subKeyIndex_->equal_range(hash);
         for (auto it = first; it != last; ++it) {
-            if (it->second->foldedName_ == folded) {
+            if (foldName(it->second->name_) == folded) {
                 return it->second;
             }
         }
         return nullptr;
     }
     for (const auto& sub : subKeys_) {
-        if (sub->foldedHash_ == hash && sub->foldedName_ == folded) {
+        if (sub->foldedHash_ == hash && foldName(sub->name_) == folded) {
             return sub.get();
         }
     }
@@ -64,11 +71,13 @@ RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
 }
 
 RegistryTreeKey& RegistryTreeKey::subKey(std::string_view name) {
-    if (RegistryTreeKey* existing = findSubKey(name)) {
+    const std::u16string folded = foldName(name);
+    const std::uint32_t hash = hashOf(folded);
+    if (RegistryTreeKey* existing = findFolded(folded, hash)) {
         return *existing;
     }
-    auto created = std::make_unique<RegistryTreeKey>(std::string(name));
-    if (!subKeys_.empty() && !(subKeys_.back()->foldedName_ < created->foldedName_)) {
+    std::unique_ptr<RegistryTreeKey> created(new RegistryTreeKey(std::string(name), hash));
+    if (subKeysSorted_ && !subKeys_.empty() && !(foldName(subKeys_.back()->name_) < folded)) {
         subKeysSorted_ = false;
     }
     subKeys_.push_back(std::move(created));
@@ -86,11 +95,20 @@ RegistryTreeKey& RegistryTreeKey::subKey(std::string_view name) {
 
 const std::vector<std::unique_ptr<RegistryTreeKey>>& RegistryTreeKey::subKeys() const {
     if (!subKeysSorted_) {
-        std::sort(subKeys_.begin(), subKeys_.end(),
-                  [](const std::unique_ptr<RegistryTreeKey>& a,
-                     const std::unique_ptr<RegistryTreeKey>& b) {
-                      return a->foldedName_ < b->foldedName_;
-                  });
+        // Each name is folded once for the sort, not at every comparison;
+        // the keys move only once all the room the sort needs is had.
+        std::vector<std::pair<std::u16string, std::size_t>> order;
+        order.reserve(subKeys_.size());
+        for (std::size_t i = 0; i < subKeys_.size(); ++i) {
+            order.emplace_back(foldName(subKeys_[i]->name_), i);
+        }
+        std::sort(order.begin(), order.end());
+        std::vector<std::unique_ptr<RegistryTreeKey>> sorted;
+        sorted.reserve(subKeys_.size());
+        for (const auto& entry : order) {
+            sorted.push_back(std::move(subKeys_[entry.second]));
+        }
+        subKeys_ = std::move(sorted);
         subKeysSorted_ = true;
     }
     return subKeys_;
@@ -125,7 +143,8 @@ RegistryValue& RegistryTreeKey::value(std::string_view name) {
     if (RegistryValue* existing = findValue(name)) {
         return *existing;
     }
-    RegistryValue added{std::string(name), 0, {}, std::nullopt, {}};
+    RegistryValue added;
+    added.name = std::string(name);
     added.foldedHash = hashOf(foldName(name));
     values_.push_back(std::move(added));
     const auto position = static_cast<std::uint32_t>(values_.size() - 1);

@@ -51,12 +51,13 @@ private:
 };
 
 // One "[path] seconds" block of a registry file. A key may have several when
-// the file names it more than once.
+// the file names it more than once. Lines and offsets in a line fit 32 bits
+// in any file the store reads, which keeps the one block of most keys small.
 struct KeyBlock {
-    std::size_t headerLine = 0;
-    std::size_t headerEnd = 0;           // offset in the header line just past its closing "]"
-    std::optional<std::size_t> timeLine; // its last "#time" line
-    std::size_t lastLine = 0;            // the block's last header, option or value line
+    std::uint32_t headerLine = 0;
+    std::uint32_t headerEnd = 0;           // offset in the header line just past its closing "]"
+    std::optional<std::uint32_t> timeLine; // its last "#time" line
+    std::uint32_t lastLine = 0;            // the block's last header, option or value line
 };
 
 struct RegistryValue {
@@ -104,9 +105,6 @@ public:
     const RegistryTreeKey* find(const std::vector<std::string>& components) const;
 
     std::vector<KeyBlock> blocks; // where the key stands in its file, if any
-    // A symbolic link: opening the key opens the one its SymbolicLinkValue
-    // names, and the key's own values and sub-keys are out of reach.
-    bool isLink = false;
 
 private:
     // Keys and values are found by the hash of their folded names: by a look
@@ -115,16 +113,25 @@ private:
     using SubKeyIndex = std::unordered_multimap<std::uint32_t, RegistryTreeKey*>;
     using ValueIndex = std::unordered_multimap<std::uint32_t, std::uint32_t>;
 
+    RegistryTreeKey(std::string name, std::uint32_t foldedHash);
+    RegistryTreeKey* findFolded(const std::u16string& folded, std::uint32_t hash) const;
+
+    // Only the hash of the folded name is kept, as for values: a key whose
+    // hash matches is folded again to be sure. A file holds many keys.
     std::string name_;
-    std::u16string foldedName_;
-    std::uint32_t foldedHash_ = 0;
-    // Sub-keys are put in order when they are next asked for, so that
-    // filling a key with many of them costs no more than sorting them once.
-    mutable bool subKeysSorted_ = true;
     mutable std::vector<std::unique_ptr<RegistryTreeKey>> subKeys_;
     std::unique_ptr<SubKeyIndex> subKeyIndex_;
     std::vector<RegistryValue> values_;
     std::unique_ptr<ValueIndex> valueIndex_;
+    std::uint32_t foldedHash_ = 0;
+    // Sub-keys are put in order when they are next asked for, so that
+    // filling a key with many of them costs no more than sorting them once.
+    mutable bool subKeysSorted_ = true;
+
+public:
+    // A symbolic link: opening the key opens the one its SymbolicLinkValue
+    // names, and the key's own values and sub-keys are out of reach.
+    bool isLink = false;
 };
 
 // The components of a sub-key path cut at "\". An empty path gives none and

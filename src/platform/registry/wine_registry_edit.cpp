@@ -62,7 +62,7 @@ std::optional<std::size_t> firstBlockLine(const RegistryTreeKey& key) {
         const RegistryTreeKey* next = pending.back();
         pending.pop_back();
         for (const KeyBlock& block : next->blocks) {
-            first = std::min(first.value_or(block.headerLine), block.headerLine);
+            first = std::min<std::size_t>(first.value_or(block.headerLine), block.headerLine);
         }
         for (const auto& sub : next->subKeys()) {
             pending.push_back(sub.get());

@@ -133,7 +133,9 @@ private:
             }
         }
         key_ = key;
-        key_->blocks.push_back(KeyBlock{index_, *end, std::nullopt, index_});
+        const auto header = static_cast<std::uint32_t>(index_);
+        key_->blocks.push_back(
+            KeyBlock{header, static_cast<std::uint32_t>(*end), std::nullopt, header});
         block_ = key_->blocks.size() - 1;
     }
 
@@ -154,14 +156,14 @@ private:
         KeyBlock& block = key_->blocks[block_];
         // Wine takes the last "#time" line of a block; that is the one to update.
         if (option.substr(0, 6) == "#time=") {
-            block.timeLine = index_;
+            block.timeLine = static_cast<std::uint32_t>(index_);
         }
         // Wine takes any option that begins so as the mark of a link key,
         // a comment such as "#linked by hand" too.
         if (option.substr(0, 5) == "#link") {
             key_->isLink = true;
         }
-        block.lastLine = index_;
+        block.lastLine = static_cast<std::uint32_t>(index_);
     }
 
     void parseValue(std::string_view line, std::size_t start) {
@@ -199,7 +201,7 @@ private:
         value.span = FileSpan{static_cast<std::uint32_t>(firstLine),
                               static_cast<std::uint32_t>(index_ - firstLine + 1),
                               static_cast<std::uint32_t>(block_)};
-        key_->blocks[block_].lastLine = index_;
+        key_->blocks[block_].lastLine = static_cast<std::uint32_t>(index_);
     }
 
     bool parseData(std::string_view line, std::size_t pos, std::uint32_t& valueType,
