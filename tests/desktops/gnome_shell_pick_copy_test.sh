@@ -14,19 +14,6 @@ start_patches 100 300 200 100 C81030 123456
 files_before
 printf 'before' | xclip -selection clipboard >/dev/null 2>&1
 
-# live PATTERN: this session's live processes whose command line has PATTERN
-# (others of the same user may run beside it).
-live() {
-    local proc
-    for proc in /proc/[0-9]*; do
-        [[ -O "$proc" ]] || continue
-        grep -qszx "SESSION_DIR=$SESSION_DIR" "$proc/environ" || continue
-        grep -q '^State:.*[Z]' "$proc/status" 2>/dev/null && continue
-        tr '\0' ' ' <"$proc/cmdline" 2>/dev/null | grep -qF -- "$1" && echo "${proc#/proc/}"
-    done
-    return 0
-}
-
 # The portal's answers, as the bus carries them: the overlay follows the first.
 dbus-monitor --session "interface='org.freedesktop.portal.Request',member='Response'" \
     >"$SESSION_DIR/answers" 2>&1 &

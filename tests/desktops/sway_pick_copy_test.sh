@@ -33,18 +33,6 @@ if [[ "$xwayland" == "xwayland enable" ]]; then
 fi
 printf 'before' | wl-copy
 
-# live PATTERN: this session's live processes whose command line has PATTERN
-# (others of the same user may run beside it).
-live() {
-    local proc
-    for proc in /proc/[0-9]*; do
-        [[ -O "$proc" ]] || continue
-        grep -qszx "SESSION_DIR=$SESSION_DIR" "$proc/environ" || continue
-        grep -q '^State:.*[Z]' "$proc/status" 2>/dev/null && continue
-        tr '\0' ' ' <"$proc/cmdline" 2>/dev/null | grep -qF -- "$1" && echo "${proc#/proc/}"
-    done
-    return 0
-}
 # pick_overlays: the full-screen windows of the pick's process.
 pick_overlays() {
     swaymsg -t get_tree | jq --argjson pid "$PICK_PID" \

@@ -1,22 +1,12 @@
 #include "platform/kwin/kwin_picture.h"
 
+#include "platform/screen/image_pixels.h"
+
 #include <QImage>
 
 namespace tintora::platform {
 
 namespace {
-
-class ImagePixels final : public CapturedPixels {
-public:
-    explicit ImagePixels(QImage image) : image_(std::move(image)) {}
-    int width() const override { return image_.width(); }
-    int height() const override { return image_.height(); }
-    int bytesPerLine() const override { return int(image_.bytesPerLine()); }
-    const unsigned char* bits() const override { return image_.constBits(); }
-
-private:
-    QImage image_;
-};
 
 // The formats KWin sends (RGB32 for a screen, premultiplied ARGB32 for the
 // workspace) and their kin of four bytes a pixel; anything else is refused

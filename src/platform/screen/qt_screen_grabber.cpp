@@ -1,5 +1,7 @@
 #include "platform/screen/qt_screen_grabber_p.h"
 
+#include "platform/screen/image_pixels.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -10,18 +12,6 @@
 namespace tintora::platform {
 
 namespace {
-
-class ImagePixels final : public CapturedPixels {
-public:
-    explicit ImagePixels(QImage image) : image_(std::move(image)) {}
-    int width() const override { return image_.width(); }
-    int height() const override { return image_.height(); }
-    int bytesPerLine() const override { return int(image_.bytesPerLine()); }
-    const unsigned char* bits() const override { return image_.constBits(); }
-
-private:
-    QImage image_;
-};
 
 QRect deviceRect(const QRect& logical, qreal ratio) {
     return QRect(QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),

@@ -1,6 +1,7 @@
-# Whether picks left a picture behind: the files of the session's home
-# (recursively), runtime folder and temporary folder before and after; source
-# it inside the session. The desktop's own state and caches (~/.cache,
+# Whether picks left a picture or a process behind: the files of the
+# session's home (recursively), runtime folder and temporary folder before and
+# after, and the session's live processes; source it inside the session. The
+# desktop's own state and caches (~/.cache,
 # ~/.config, ~/.local) and the test's logs (*.log) do not count; in the
 # shared temporary folder only the session user's own files do, but for the
 # wlroots portal backend's fixed out.png, which a sway test running beside
@@ -39,4 +40,17 @@ expect_nothing_left() {
         printf '  left behind: %s\n' "${left[@]}" >&2
         fail "the picks left ${#left[@]} file(s) behind"
     fi
+}
+
+# live PATTERN: this session's live processes whose command line has PATTERN
+# (others of the same user may run beside it).
+live() {
+    local proc
+    for proc in /proc/[0-9]*; do
+        [[ -O "$proc" ]] || continue
+        grep -qszx "SESSION_DIR=$SESSION_DIR" "$proc/environ" || continue
+        grep -q '^State:.*[Z]' "$proc/status" 2>/dev/null && continue
+        tr '\0' ' ' <"$proc/cmdline" 2>/dev/null | grep -qF -- "$1" && echo "${proc#/proc/}"
+    done
+    return 0
 }
