@@ -1,9 +1,9 @@
 # Driving the app in a sway session as a user would: the seat's pointer, keys
 # through the virtual keyboard, the clipboard, and the compositor's window
-# tree. Source it after lib/sway.sh.
-
-# Places on the main window are in twips, 15 to a logical pixel; sway's layout
-# counts logical pixels too, whatever the outputs' scale.
+# tree. Source it after lib/sway.sh. The main window's controls are those of
+# lib/main_window.sh; sway's layout counts logical pixels, whatever the
+# outputs' scale.
+source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 
 # The pointer is the seat's own cursor, moved and pressed with sway's
 # "seat seat0 cursor" commands, which send the motion and the buttons to the
@@ -27,12 +27,6 @@ pointer() {
         ;;
     *) fail "unknown pointer action: $*" ;;
     esac
-}
-
-# move_to X Y: the pointer to a layout place, then a moment for the app.
-move_to() {
-    pointer move "$1" "$2"
-    sleep 0.15
 }
 
 # windows: one line per window: app id, title, fullscreen, x, y, width, height.
@@ -64,53 +58,6 @@ wait_overlays() {
     done
     windows >&2
     fail "the app shows $(overlays) overlays, not $1"
-}
-
-# click_control LEFT TOP WIDTH HEIGHT: clicks the centre of a main window
-# control (in twips; the app's Qt scale factor, if any, enlarges the window).
-click_control() {
-    local x y
-    read -r x y < <(window_place Tintora)
-    read -r x y < <(awk -v x="$x" -v y="$y" -v s="${TINTORA_APP_SCALE:-1}" \
-        -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
-        'BEGIN { printf "%d %d\n", x + int((l + w / 2) / 15) * s, y + int((t + h / 2) / 15) * s }')
-    move_to "$x" "$y"
-    pointer click 1
-}
-
-click_eyedropper() { click_control 1560 1920 1215 375; }
-
-# clipboard_after LEFT TOP WIDTH HEIGHT: clicks a copy command, prints what it copied.
-clipboard_after() {
-    printf 'stale' | wl-copy
-    click_control "$@"
-    local text=""
-    for _ in $(seq 40); do
-        text=$(timeout 2 wl-paste -n 2>/dev/null || true)
-        [[ -n "$text" && "$text" != stale ]] && break
-        sleep 0.05
-    done
-    printf '%s' "$text"
-}
-copy_html() { clipboard_after 2880 1080 1215 375; }
-copy_long() { clipboard_after 2880 480 1215 495; }
-
-# expect_colour HTML WHAT: the main window shows that colour.
-expect_colour() {
-    local html
-    html=$(copy_html)
-    [[ "$html" == "$1" ]] || fail "$2: HTML code '$html', expected '$1'"
-}
-
-# start_wayland_app: the built app on Wayland, with Qt's scale factor
-# $TINTORA_APP_SCALE if set; its output goes to app.log, which the test's end
-# checks for Qt warnings.
-start_wayland_app() {
-    QT_QPA_PLATFORM=wayland QT_MESSAGE_PATTERN='qt-%{type}: %{message}' \
-        QT_SCALE_FACTOR="${TINTORA_APP_SCALE:-1}" "$TINTORA_BIN" >"$HOME/app.log" 2>&1 &
-    # shellcheck disable=SC2034 # the test's end (sway_test.sh) stops the app
-    APP_PID=$!
-    window_place Tintora >/dev/null
 }
 
 # start_patches WIDTH HEIGHT LEFT RIGHT: the window of known colours, which
