@@ -79,16 +79,13 @@ fake() {
     [[ "$answer" == ok ]] || fail "the fake input did not do '$*': $answer"
 }
 
-# kwin_windows: one line per window that KWin manages: its class, whether it
-# is full screen, x, y, width, height (tab-separated), through a KWin script.
-kwin_windows() {
-    local marker="windows-$RANDOM$RANDOM" script="$SESSION_DIR/windows.js" _
-    cat >"$script" <<EOF2
-workspace.clientList().forEach(function (c) {
-    print(["$marker", c.resourceClass, c.fullScreen, c.x, c.y, c.width, c.height].join("\t"));
-});
-print("$marker-end");
-EOF2
+# kwin_script BODY: runs BODY, JavaScript in which MARKER stands for a name
+# of the run's own, as a KWin script; prints what BODY printed in lines that
+# begin with MARKER and a tab, without that beginning. Scripts' print() goes
+# to KWin's log.
+kwin_script() {
+    local marker="script-$RANDOM$RANDOM" script="$SESSION_DIR/script.js" _
+    { printf '%s\n' "${1//MARKER/$marker}"; echo "print(\"$marker-end\");"; } >"$script"
     gdbus call --session -d org.kde.KWin -o /Scripting -m org.kde.kwin.Scripting.loadScript \
         "$script" "$marker" >/dev/null
     gdbus call --session -d org.kde.KWin -o /Scripting -m org.kde.kwin.Scripting.start >/dev/null
@@ -98,7 +95,17 @@ EOF2
     done
     gdbus call --session -d org.kde.KWin -o /Scripting -m org.kde.kwin.Scripting.unloadScript \
         "$marker" >/dev/null
-    grep "^js: $marker	" "$SESSION_DIR/kwin.log" | cut -f2-
+    sed -n "s/^js: $marker	//p" "$SESSION_DIR/kwin.log"
+}
+
+# kwin_windows: one line per window that KWin manages: its class, whether it
+# is full screen, x, y, width, height, its title, and x, y of its inside
+# without the title bar (tab-separated).
+kwin_windows() {
+    kwin_script 'workspace.clientList().forEach(function (c) {
+    print(["MARKER", c.resourceClass, c.fullScreen, c.x, c.y, c.width, c.height,
+        c.caption, c.bufferGeometry.x, c.bufferGeometry.y].join("\t"));
+});'
 }
 
 # kwin_overlays: how many full-screen overlays the app shows (its class is
@@ -118,8 +125,9 @@ wait_kwin_overlays() {
     fail "the app shows $(kwin_overlays) overlays, not $1"
 }
 
-# start_pick: `tintora --pick` on Wayland, or with PICK_ON_XWAYLAND set on
-# Xwayland with only DISPLAY to go by; its output in pick.out and pick.err.
+# start_pick [ARG...]: `tintora --pick ARG...` on Wayland, or with
+# PICK_ON_XWAYLAND set on Xwayland with only DISPLAY to go by; its output in
+# pick.out and pick.err.
 start_pick() {
     local run=(env QT_QPA_PLATFORM=wayland)
     [[ -n "${PICK_ON_XWAYLAND:-}" ]] &&
@@ -128,7 +136,7 @@ start_pick() {
     # runs, and a check in between would read the last pick's words.
     : >"$SESSION_DIR/pick.out"
     : >"$SESSION_DIR/pick.err"
-    "${run[@]}" QT_MESSAGE_PATTERN='qt-%{type}: %{message}' "$TINTORA_BIN" --pick \
+    "${run[@]}" QT_MESSAGE_PATTERN='qt-%{type}: %{message}' "$TINTORA_BIN" --pick "$@" \
         >"$SESSION_DIR/pick.out" 2>"$SESSION_DIR/pick.err" &
     PICK_PID=$!
 }
