@@ -31,3 +31,18 @@ foreach(entry IN LISTS kwin_cases)
     "SESSION_PASS=TINTORA_DESKTOP_ENTRY")
   set_tests_properties(${name} PROPERTIES TIMEOUT 180)
 endforeach()
+
+# The main window's eyedropper and loupe, and `tintora --pick --copy` with the
+# clipboard after it, through KWin's screenshot (the app's entry installed).
+foreach(entry IN ITEMS "e2e_kwin_eyedropper_pick:kwin_eyedropper_test.sh"
+              "e2e_kwin_pick_copy:kwin_pick_copy_test.sh")
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 script)
+  tintora_add_desktop_test(${name} ${script})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+    "TINTORA_FAKE_INPUT=$<TARGET_FILE:tintora_kwin_fake_input>"
+    "TINTORA_DESKTOP_ENTRY=${CMAKE_SOURCE_DIR}/data/org.tintora.Tintora.desktop.in"
+    "SESSION_PASS=TINTORA_DESKTOP_ENTRY")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+endforeach()
