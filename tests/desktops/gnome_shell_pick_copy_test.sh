@@ -6,6 +6,7 @@
 # ends when another program copies, and nothing else of the pick stays.
 #   gnome_shell_pick_copy_test.sh xcb|wayland   the app's Qt platform
 source "$(dirname "$0")/lib/gnome_session.sh"
+source "$(dirname "$0")/lib/clipboard.sh"
 command -v wl-paste >/dev/null || { echo "SKIP: not installed: wl-paste"; exit 77; }
 gnome_session_enter "$@"
 platform=${1:-xcb}
@@ -51,8 +52,7 @@ check_app_log "$SESSION_DIR/pick.log"
 
 # Another program copies: whatever served the colour ends.
 printf 'other' | xclip -selection clipboard >/dev/null 2>&1
-for _ in $(seq 50); do [[ -z "$(live "#C81030")" ]] && break; sleep 0.1; done
-[[ -z "$(live "#C81030")" ]] || fail "the colour's holder stayed: $(live "#C81030")"
+expect_holder_gone "#C81030"
 [[ "$(timeout 2 xclip -o -selection clipboard 2>&1)" == "other" ]] ||
     fail "the other program's copy did not take"
 expect_nothing_left

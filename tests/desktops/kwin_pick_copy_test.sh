@@ -9,6 +9,7 @@
 source "$(dirname "$0")/lib/kde_session.sh"
 source "$(dirname "$0")/lib/kwin_pick.sh"
 source "$(dirname "$0")/lib/nothing_left.sh"
+source "$(dirname "$0")/lib/clipboard.sh"
 command -v wl-paste >/dev/null || { echo "SKIP: not installed: wl-paste"; exit 77; }
 kde_session_enter "$@"
 export KDE_PLASMASHELL=0
@@ -38,24 +39,13 @@ echo "KWin: --pick --copy returned ${took} ms after the click"
 
 [[ "$(timeout 2 wl-paste -n 2>&1)" == "#C81030" ]] ||
     fail "Wayland programs paste '$(timeout 2 wl-paste -n 2>&1)'"
-# KWin hands the clipboard on to Xwayland once an X window has the focus,
-# where a paste into an X program comes from.
-QT_QPA_PLATFORM=xcb "$TINTORA_COLOUR_SURFACE" 100 50 FFFFFF FFFFFF \
-    >/dev/null 2>"$SESSION_DIR/xwindow.log" &
-for _ in $(seq 50); do
-    [[ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" == "#C81030" ]] && break
-    sleep 0.1
-done
-[[ "$(timeout 2 xclip -o -selection clipboard 2>&1)" == "#C81030" ]] ||
-    fail "X programs paste '$(timeout 2 xclip -o -selection clipboard 2>&1)'"
-[[ -z "$(live --pick)" && -z "$(live serve-clipboard)" ]] ||
-    fail "the pick left processes: $(live --pick) $(live serve-clipboard)"
+expect_x_programs_paste "#C81030" "$SESSION_DIR/xwindow.log"
+expect_no_pick_process
 [[ -n "$(live "#C81030")" ]] || fail "nothing serves the copied colour"
 
 # Another program copies: what served the colour ends.
 printf 'other' | wl-copy
-for _ in $(seq 50); do [[ -z "$(live "#C81030")" ]] && break; sleep 0.1; done
-[[ -z "$(live "#C81030")" ]] || fail "the colour's holder stayed: $(live "#C81030")"
+expect_holder_gone "#C81030"
 [[ "$(timeout 2 wl-paste -n)" == "other" ]] || fail "the other program's copy did not take"
 no_pictures_left
 echo "KWin: --pick --copy kept the colour after it returned, and nothing stayed"

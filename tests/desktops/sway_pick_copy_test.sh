@@ -8,6 +8,7 @@
 # app on Wayland beside Xwayland), xcb (the app on Xwayland).
 set -euo pipefail
 source "$(dirname "$0")/lib/sway_test.sh"
+source "$(dirname "$0")/lib/clipboard.sh"
 
 case "${1:-}" in
 native) xwayland="xwayland disable" platform=wayland ;;
@@ -62,25 +63,15 @@ echo "sway ($1): --pick --copy returned ${took} ms after the click"
 [[ "$(timeout 2 wl-paste -n)" == "#C81030" ]] ||
     fail "Wayland programs paste '$(timeout 2 wl-paste -n 2>&1)'"
 if [[ -n "${DISPLAY:-}" ]]; then
-    # An X window with the focus, where a paste into an X program comes from.
-    QT_QPA_PLATFORM=xcb "$TINTORA_COLOUR_SURFACE" 100 50 FFFFFF FFFFFF \
-        >/dev/null 2>"$HOME/xwindow.log" &
-    for _ in $(seq 100); do
-        [[ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" == "#C81030" ]] && break
-        sleep 0.1
-    done
-    [[ "$(timeout 2 xclip -o -selection clipboard 2>&1)" == "#C81030" ]] ||
-        fail "X programs paste '$(timeout 2 xclip -o -selection clipboard 2>&1)'"
+    expect_x_programs_paste "#C81030" "$HOME/xwindow.log"
 fi
-[[ -z "$(live --pick)" && -z "$(live serve-clipboard)" ]] ||
-    fail "the pick left processes: $(live --pick) $(live serve-clipboard)"
+expect_no_pick_process
 holders=$(live "#C81030")
 [[ -n "$holders" ]] || fail "nothing serves the copied colour"
 
 # Another program copies: what served the colour ends.
 printf 'other' | wl-copy
-for _ in $(seq 50); do [[ -z "$(live "#C81030")" ]] && break; sleep 0.1; done
-[[ -z "$(live "#C81030")" ]] || fail "the colour's holder stayed: $(live "#C81030")"
+expect_holder_gone "#C81030"
 [[ "$(timeout 2 wl-paste -n)" == "other" ]] || fail "the other program's copy did not take"
 expect_nothing_left "$WLR_SCREENSHOT"
 echo "sway ($1): --pick --copy kept the colour after it returned, and nothing stayed"
