@@ -11,6 +11,18 @@ tintora_wayland_client_protocol(tintora_kwin_fake_input
 target_link_libraries(tintora_kwin_fake_input PRIVATE PkgConfig::TINTORA_WAYLAND_CLIENT
   tintora_warnings)
 
+# tintora_add_kwin_test(name timeout script [args...]): a KWin test with the
+# fake input and the app's desktop entry as the build installs it, read where
+# it is.
+function(tintora_add_kwin_test name timeout script)
+  tintora_add_desktop_test(${name} ${script} ${ARGN})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+    "TINTORA_FAKE_INPUT=$<TARGET_FILE:tintora_kwin_fake_input>"
+    "TINTORA_DESKTOP_ENTRY=${CMAKE_SOURCE_DIR}/data/org.tintora.Tintora.desktop.in"
+    "SESSION_PASS=TINTORA_DESKTOP_ENTRY")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
+endfunction()
+
 # `tintora --pick` in KWin: through KWin's screenshot (the app's entry
 # installed) at output scale 1 and 2, over two outputs, and on Xwayland.
 foreach(case IN ITEMS scale1 scale2 two_outputs xwayland)
@@ -23,26 +35,10 @@ foreach(entry IN LISTS kwin_cases)
   string(REPLACE ":" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 case)
-  tintora_add_desktop_test(${name} kwin_pick_test.sh ${case})
-  # The app's desktop entry as the build installs it, read where it is.
-  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-    "TINTORA_FAKE_INPUT=$<TARGET_FILE:tintora_kwin_fake_input>"
-    "TINTORA_DESKTOP_ENTRY=${CMAKE_SOURCE_DIR}/data/org.tintora.Tintora.desktop.in"
-    "SESSION_PASS=TINTORA_DESKTOP_ENTRY")
-  set_tests_properties(${name} PROPERTIES TIMEOUT 180)
+  tintora_add_kwin_test(${name} 180 kwin_pick_test.sh ${case})
 endforeach()
 
 # The main window's eyedropper and loupe, and `tintora --pick --copy` with the
 # clipboard after it, through KWin's screenshot (the app's entry installed).
-foreach(entry IN ITEMS "e2e_kwin_eyedropper_pick:kwin_eyedropper_test.sh"
-              "e2e_kwin_pick_copy:kwin_pick_copy_test.sh")
-  string(REPLACE ":" ";" parts "${entry}")
-  list(GET parts 0 name)
-  list(GET parts 1 script)
-  tintora_add_desktop_test(${name} ${script})
-  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-    "TINTORA_FAKE_INPUT=$<TARGET_FILE:tintora_kwin_fake_input>"
-    "TINTORA_DESKTOP_ENTRY=${CMAKE_SOURCE_DIR}/data/org.tintora.Tintora.desktop.in"
-    "SESSION_PASS=TINTORA_DESKTOP_ENTRY")
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
-endforeach()
+tintora_add_kwin_test(e2e_kwin_eyedropper_pick 120 kwin_eyedropper_test.sh)
+tintora_add_kwin_test(e2e_kwin_pick_copy 120 kwin_pick_copy_test.sh)
