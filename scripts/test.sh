@@ -8,7 +8,8 @@
 # and UndefinedBehaviorSanitizer, and every fuzzer of that build for a bounded
 # time ($TINTORA_FUZZ_SECONDS each, default 30; 0 skips them). The tests
 # against real desktops (tests/desktops, label "desktop") run once, in the
-# normal build, as a stage of their own.
+# normal build, as a stage of their own. Each test stage fails when its tests
+# leave anything in their temporary folder.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -34,9 +35,9 @@ stage "build"
 stage "clang-tidy"
 # The soak tests run once, in the sanitizer build, where leaks show
 # (ctest -R Soak runs them here too).
-(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure --timeout 300 -j "$jobs" -E Soak -LE desktop)
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && "$top/scripts/ctest-leaving-nothing.sh" --output-on-failure --timeout 300 -j "$jobs" -E Soak -LE desktop)
 stage "tests"
-(cd "${TINTORA_BUILD_DIR:-$top/build}" && ctest --output-on-failure -j "$jobs" -L desktop)
+(cd "${TINTORA_BUILD_DIR:-$top/build}" && "$top/scripts/ctest-leaving-nothing.sh" --output-on-failure -j "$jobs" -L desktop)
 stage "real-desktop tests"
 
 "$top/scripts/sanitizer-build.sh" -DTINTORA_WERROR=ON
@@ -44,7 +45,7 @@ stage "sanitizer build"
 (
     source "$top/scripts/sanitizer-env.sh"
     cd "${TINTORA_ASAN_BUILD_DIR:-$top/build-asan}"
-    ctest --output-on-failure --timeout 1200 -j "$jobs"
+    "$top/scripts/ctest-leaving-nothing.sh" --output-on-failure --timeout 1200 -j "$jobs"
 )
 stage "sanitizer tests"
 

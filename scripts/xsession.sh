@@ -3,6 +3,9 @@
 # root's properties and selections survive clients leaving) and openbox.
 # The display is chosen by Xvfb itself, so sessions can run side by side.
 # Screen size: $TINTORA_SCREEN (default 1280x1024x24).
+# The command gets a temporary folder of its own ($TMPDIR), removed with the
+# session however the command ends, so that nothing it or its children leave
+# there outlives it.
 set -euo pipefail
 [[ $# -gt 0 ]] || { echo "usage: $0 command [args...]" >&2; exit 2; }
 
@@ -29,6 +32,8 @@ done
 DISPLAY=":$(head -n1 "$runtime/display")"
 export DISPLAY
 export XDG_RUNTIME_DIR="$runtime"
+mkdir "$runtime/tmp"
+export TMPDIR="$runtime/tmp"
 
 if [[ "${TINTORA_NO_WM:-}" != 1 ]]; then
     openbox --sm-disable >"$runtime/openbox.log" 2>&1 &

@@ -10,6 +10,9 @@ source_dir=$1
 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# lintian leaves folders of its own in the temporary folder; they go with $work.
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
 
 # A copy of what the tree holds, without build folders or the repository's
 # history: from git's file list where the tree is a checkout (changes not yet

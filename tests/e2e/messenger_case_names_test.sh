@@ -61,7 +61,8 @@ mapfile -t wine_order < <(names_with_colours "$work/before.txt")
 [[ ${#wine_order[@]} -ge 20 ]] || fail "Wine lists ${#wine_order[@]} screen names"
 
 open_messenger
-trap 'stop_app_and_check; cleanup' EXIT
+# stop_app_and_check ends the script, so the prefix goes first.
+trap 'status=$?; cleanup; (exit $status); stop_app_and_check' EXIT
 # shown HEX: the screen colour of a long colour value (red in its low byte).
 shown() { printf '#%s%s%s' "${1:6:2}" "${1:4:2}" "${1:2:2}" | tr a-f A-F; }
 wait_background() {

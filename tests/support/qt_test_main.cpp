@@ -9,24 +9,42 @@
 
 namespace {
 
-// Qt warns when the session has no runtime directory, as under CI; a private
-// one for the run keeps that notice from counting as a warning of the tests.
-std::string makeRuntimeDirectoryIfMissing() {
-    if (std::getenv("XDG_RUNTIME_DIR") != nullptr)
-        return {};
-    std::string pattern = (std::filesystem::temp_directory_path() / "tintora-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        return {};
-    setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
-    return pattern;
-}
+// A folder of the run's own, removed when the run ends, however its tests
+// left it. It is the run's temporary folder, so that what the tests and the
+// programs they start put there goes with it; and, where the session has no
+// runtime folder (as under CI), that too, since Qt warns without one and the
+// warning would count as one of the tests.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tintora-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        path_ = pattern;
+        setenv("TMPDIR", path_.c_str(), 1);
+        if (std::getenv("XDG_RUNTIME_DIR") == nullptr)
+            setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+    }
+    ~RunFolder() {
+        if (path_.empty())
+            return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+private:
+    std::string path_;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::string ownRuntimeDirectory = makeRuntimeDirectoryIfMissing();
+    const RunFolder runFolder;
     tintora::test::failTestsOnQtWarnings();
     int result = 0;
     {
@@ -36,9 +54,5 @@ int main(int argc, char** argv) {
     }
     if (tintora::test::qtWarningsOutsideTests() > 0)
         result = 1;
-    if (!ownRuntimeDirectory.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(ownRuntimeDirectory, ignored);
-    }
     return result;
 }
