@@ -206,7 +206,9 @@ std::string usageText() {
            "\n"
            "Qt's standard options, such as -platform, -display and -style, are passed on\n"
            "to Qt (tintora(1) lists them). The messenger settings are read from\n"
-           "$WINEPREFIX (default ~/.wine).\n";
+           "$WINEPREFIX (default ~/.wine).\n"
+           "\n"
+           "README.md in Tintora's source tells what this help leaves out.\n";
 }
 
 std::string versionText() {
