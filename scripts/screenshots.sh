@@ -106,7 +106,8 @@ import -window "$window" -frame "$out/compact.png"
 
 # The eyedropper: the frozen screen under the crosshair, the main window in
 # front following the pixel under the pointer (the edge of a letter of the
-# messenger's preview), the loupe beside it.
+# messenger's preview), the loupe beside it, over a desktop of one colour.
+xsetroot -solid '#3a6073'
 click 124 136 # &Eyedropper
 xdotool mousemove 160 121
 sleep 0.5
