@@ -23,8 +23,9 @@ namespace {
     QT_TRANSLATE_NOOP("DesktopEntry", "Compose a colour or pick it from the screen and copy it as "
                                       "an HTML code or a messenger colour value"),
     //: Words that find the program in the application menu's search. Translate
-    //: them as one list: each word followed by a semicolon, the last one too,
-    //: and no other semicolons. Keep or drop words, or add your language's.
+    //: them as one list: each word followed by a plain semicolon ";" (not a
+    //: full-width one), the last one too, and no other semicolons. Keep or drop
+    //: words, or add your language's.
     QT_TRANSLATE_NOOP("DesktopEntry",
                       "colour;color;picker;eyedropper;HTML;RGB;hex;swatch;messenger;"),
     //: An entry of the program's menu in the application menu or the task bar:
