@@ -3,7 +3,9 @@
 # neither format, gettext's msgfmt writes both: each .ts becomes a .po file
 # (lconvert), split by context into one for the desktop entry and one for the
 # metainfo, and msgfmt fills the English templates from them. A text without a
-# finished translation is left out, so its English stays.
+# finished translation is left out, so its English stays: lconvert marks an
+# unfinished translation fuzzy, which msgfmt skips, as lrelease skips it in the
+# program.
 #
 # Variables (-D):
 #   TS_FILES          the translation files, tintora_<language>.ts, joined by "|"
@@ -13,7 +15,6 @@
 #   WORK_DIR          a folder of the script's own for the .po files
 #   ITS_DIR           the folder holding its/, the metainfo's translation rules
 #   LCONVERT, MSGGREP, MSGFMT  the tools
-#   USE_UNFINISHED    ON to take unfinished translations too
 
 foreach(variable TS_FILES DESKTOP_TEMPLATE METAINFO_TEMPLATE DESKTOP_OUTPUT METAINFO_OUTPUT
                  WORK_DIR ITS_DIR LCONVERT MSGGREP MSGFMT)
@@ -72,20 +73,13 @@ list(JOIN languages "\n" linguas)
 file(WRITE ${desktop_po_dir}/LINGUAS "${linguas}\n")
 file(WRITE ${metainfo_po_dir}/LINGUAS "${linguas}\n")
 
-# lconvert marks an unfinished translation fuzzy, and msgfmt leaves fuzzy ones
-# out unless told.
-set(fuzzy "")
-if(USE_UNFINISHED)
-  set(fuzzy --use-fuzzy)
-endif()
-
 # msgfmt translates the keys Name, GenericName, Comment and Keywords, in every
 # group (the actions' names too); Keywords as one text, the whole list.
 run("msgfmt --desktop" unused
-  COMMAND ${MSGFMT} --desktop ${fuzzy} --template=${DESKTOP_TEMPLATE} -d ${desktop_po_dir} -o ${DESKTOP_OUTPUT})
+  COMMAND ${MSGFMT} --desktop --template=${DESKTOP_TEMPLATE} -d ${desktop_po_dir} -o ${DESKTOP_OUTPUT})
 # The project's rules by their name: the system may hold other rules for
 # metainfo files, which translate more of it.
 run("msgfmt --xml" unused
   COMMAND ${CMAKE_COMMAND} -E env GETTEXTDATADIRS=${ITS_DIR}
-          ${MSGFMT} --xml ${fuzzy} -L TintoraMetainfo
+          ${MSGFMT} --xml -L TintoraMetainfo
           --template=${METAINFO_TEMPLATE} -d ${metainfo_po_dir} -o ${METAINFO_OUTPUT})
