@@ -3,7 +3,7 @@
 # TranslateDesktopFiles.cmake. Their texts are marked for lupdate in
 # data/desktop_file_texts.cpp, so translators meet them in the same files.
 
-find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+# Qt6::lconvert comes with Qt's LinguistTools, which the top level finds.
 find_program(TINTORA_MSGFMT msgfmt REQUIRED)
 find_program(TINTORA_MSGGREP msggrep REQUIRED)
 

@@ -18,6 +18,8 @@ function(tintora_embed_translations target)
   endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp
        ${CMAKE_SOURCE_DIR}/src/*.h)
+  # The desktop entry's and the metainfo's texts, for lupdate only.
+  list(APPEND sources ${CMAKE_SOURCE_DIR}/data/desktop_file_texts.cpp)
   qt_add_translations(${target}
     TS_FILES ${ts_files}
     SOURCES ${sources}
