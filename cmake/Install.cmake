@@ -8,11 +8,26 @@ set(TINTORA_RELEASE_DATE 2026-12-22)
 set(TINTORA_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 set(TINTORA_GENERATED_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 
+# The desktop entry and the metainfo in English, which the build then fills
+# with the translations.
+set(TINTORA_ENGLISH_DATA_DIR ${TINTORA_GENERATED_DATA_DIR}/english)
 configure_file(${TINTORA_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml.in
-               ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml @ONLY)
+               ${TINTORA_ENGLISH_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml @ONLY)
 configure_file(${TINTORA_DATA_DIR}/tintora.1.in ${TINTORA_GENERATED_DATA_DIR}/tintora.1 @ONLY)
 configure_file(${TINTORA_DATA_DIR}/${TINTORA_APP_ID}.desktop.in
-               ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.desktop @ONLY)
+               ${TINTORA_ENGLISH_DATA_DIR}/${TINTORA_APP_ID}.desktop @ONLY)
+
+include(cmake/DesktopFileTranslations.cmake)
+set(ts_files "")
+foreach(language IN LISTS TINTORA_TRANSLATION_LANGUAGES)
+  list(APPEND ts_files ${CMAKE_SOURCE_DIR}/translations/tintora_${language}.ts)
+endforeach()
+tintora_translate_desktop_files(TARGET tintora_desktop_files
+  DESKTOP_TEMPLATE ${TINTORA_ENGLISH_DATA_DIR}/${TINTORA_APP_ID}.desktop
+  METAINFO_TEMPLATE ${TINTORA_ENGLISH_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml
+  DESKTOP_OUTPUT ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.desktop
+  METAINFO_OUTPUT ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml
+  TS_FILES ${ts_files})
 
 # Debian installs manual pages compressed; -n keeps the time stamp out, so the
 # package is the same from one build to the next.

@@ -6,6 +6,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace tintora::app {
@@ -64,29 +65,70 @@ std::optional<QString> joinedValueQtIgnores(const QStringList& arguments) {
 // The help of --format: one sentence over the list of formats, wrapped under
 // the column of the options' help; a format and its shape stay on one line.
 std::string formatHelp() {
-    constexpr std::size_t kWidth = 79;
-    const std::string indent(19, ' ');
-    std::vector<std::string> units = {"How", "--pick", "prints", "the", "colour:"};
+    constexpr qsizetype kWidth = 79;
+    const QString indent(19, QLatin1Char(' '));
+    //: The help of --format (--help), wrapped at its spaces under the column of the
+    //: options' help, before the list of formats. Keep "--pick" as it is.
+    QStringList units = QCoreApplication::translate("CommandLine", "How --pick prints the colour:")
+                            .split(QLatin1Char(' '));
     const auto formats = colourFormatNames();
     for (std::size_t i = 0; i < formats.size(); ++i) {
-        std::string unit = std::string(formats[i].name) + " (" + std::string(formats[i].shape) +
-                           (i == 0 ? ", the default)" : ")");
-        unit += i + 2 < formats.size() ? "," : i + 1 < formats.size() ? " or" : ".";
-        units.push_back(std::move(unit));
+        const QString name = QString::fromLatin1(formats[i].name);
+        const QString shape = QCoreApplication::translate("CommandLine", formats[i].shape.data());
+        QString unit = i == 0
+                           //: The first format in the help of --format: %1 is its name
+                           //: ("html"), %2 its shape ("#RRGGBB").
+                           ? QCoreApplication::translate("CommandLine", "%1 (%2, the default)")
+                                 .arg(name, shape)
+                           : QStringLiteral("%1 (%2)").arg(name, shape);
+        //: A format in the help of --format's list, followed by the next one.
+        unit = i + 2 < formats.size() ? QCoreApplication::translate("CommandLine", "%1,").arg(unit)
+               //: The last but one format in the help of --format's list.
+               : i + 1 < formats.size()
+                   ? QCoreApplication::translate("CommandLine", "%1 or").arg(unit)
+                   //: The last format in the help of --format's list.
+                   : QCoreApplication::translate("CommandLine", "%1.").arg(unit);
+        units.append(unit);
     }
-    std::string help;
-    std::string line = "  --format FORMAT  ";
+    QString help;
+    QString line = QStringLiteral("  --format FORMAT  ");
     bool lineEmpty = true;
-    for (const std::string& unit : units) {
+    for (const QString& unit : units) {
         if (!lineEmpty && line.size() + 1 + unit.size() > kWidth) {
-            help += line + '\n';
+            help += line + QLatin1Char('\n');
             line = indent;
             lineEmpty = true;
         }
-        line += (lineEmpty ? "" : " ") + unit;
+        line += (lineEmpty ? QString() : QStringLiteral(" ")) + unit;
         lineEmpty = false;
     }
-    return help + line + '\n';
+    return (help + line + QLatin1Char('\n')).toStdString();
+}
+
+// An option and its help: the help's lines (as the translation breaks them)
+// under one column.
+std::string optionHelp(const char* option, const QString& help) {
+    constexpr int kColumn = 19;
+    QString text = QStringLiteral("  %1").arg(QString::fromLatin1(option), -(kColumn - 2));
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? QString() : QString(kColumn, QLatin1Char(' '))) + lines[i] +
+                QLatin1Char('\n');
+    return text.toStdString();
+}
+
+// The formats' names joined as a sentence lists them: "html, hex, ... and long-hex".
+QString formatNameList() {
+    const auto names = colourFormatNames();
+    QString list = QString::fromLatin1(names.front().name);
+    for (std::size_t i = 1; i < names.size(); ++i)
+        list = i + 1 < names.size()
+                   ? list + QStringLiteral(", ") + QString::fromLatin1(names[i].name)
+                   //: Joins the last format name to the list in an error line:
+                   //: "html, hex, rgb, hsl, long and long-hex".
+                   : QCoreApplication::translate("CommandLine", "%1 and %2")
+                         .arg(list, QString::fromLatin1(names[i].name));
+    return list;
 }
 
 QCommandLineOption hiddenOption(const char* name, bool takesValue) {
@@ -131,13 +173,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (const auto name = joinedValueQtIgnores(list)) {
         result.action = CommandLineAction::Reject;
-        result.error = "Qt's option -" + name->toStdString() +
-                       " takes its value as the next argument, not after '='.";
+        //: An error line of the command line, after "tintora: "; %1 is an option's name.
+        result.error =
+            QCoreApplication::translate("CommandLine",
+                                        "Qt's option -%1 takes its value as the next argument, not "
+                                        "after '='.")
+                .arg(*name)
+                .toStdString();
         return result;
     }
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
         result.action = CommandLineAction::Reject;
-        result.error = "Unexpected argument '" + stray.first().toStdString() + "'.";
+        //: An error line of the command line, after "tintora: "; %1 is what was given.
+        result.error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                           .arg(stray.first())
+                           .toStdString();
         return result;
     }
     if (parser.isSet(help))
@@ -157,58 +207,112 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (result.action != CommandLineAction::Run)
         return result;
 
-    const auto reject = [&result](std::string error) {
+    const auto reject = [&result](const QString& error) {
         result.action = CommandLineAction::Reject;
-        result.error = std::move(error);
+        result.error = error.toStdString();
         return result;
+    };
+    //: An error line of the command line, after "tintora: ": %1 is an option that
+    //: works only with the option %2 ("--copy needs --pick.").
+    const auto needsPick = [&reject](const char* option) {
+        return reject(QCoreApplication::translate("CommandLine", "%1 needs %2.")
+                          .arg(QLatin1String(option), QLatin1String("--pick")));
     };
     if (parser.isSet(format)) {
         const std::string name = parser.value(format).toStdString();
         const auto known = colourFormatNamed(name);
         if (!known)
-            return reject("Unknown format '" + name + "'; the formats are " +
-                          colourFormatNameList() + ".");
+            //: An error line of the command line, after "tintora: "; %1 is what was
+            //: given, %2 the list of the format names.
+            return reject(QCoreApplication::translate("CommandLine",
+                                                      "Unknown format '%1'; the formats are %2.")
+                              .arg(QString::fromStdString(name), formatNameList()));
         options.format = *known;
     }
     if (!options.pick && parser.isSet(format))
-        return reject("--format needs --pick.");
+        return needsPick("--format");
     if (!options.pick && options.copy)
-        return reject("--copy needs --pick.");
+        return needsPick("--copy");
     if (!options.pick && options.notify)
-        return reject("--notify needs --pick.");
+        return needsPick("--notify");
     if (options.pick && options.messenger)
-        return reject("--pick and --messenger cannot be used together.");
+        //: An error line of the command line, after "tintora: "; %1 and %2 are options.
+        return reject(
+            QCoreApplication::translate("CommandLine", "%1 and %2 cannot be used together.")
+                .arg(QLatin1String("--pick"), QLatin1String("--messenger")));
     return result;
 }
 
 std::string usageText() {
-    return "Usage: tintora [--messenger] [Qt options]\n"
-           "       tintora --pick [--format FORMAT] [--copy] [--notify] [Qt options]\n"
-           "       tintora --help | --version\n"
-           "Compose, pick and convert colours.\n"
-           "\n"
-           "Options:\n"
-           "  --messenger      Open the messenger colours window (Chromaset) alone.\n"
-           "  --pick           Pick one colour from the screen and print it, without the\n"
-           "                   main window: click a pixel (or press Return) to pick it,\n"
-           "                   the arrows move the pointer, the wheel or + and - zoom\n"
-           "                   the loupe, Esc cancels.\n" +
-           formatHelp() +
-           "  --copy           With --pick, also put the colour on the clipboard, where\n"
-           "                   it stays after tintora has ended.\n"
-           "  --notify         With --pick, also show a desktop notification of the colour\n"
-           "                   (where the desktop has a notification service).\n"
-           "  -h, --help       Print this help and exit.\n"
-           "  -v, --version    Print the version and exit.\n"
-           "\n"
-           "Exit status of --pick: 0 a colour was printed, 1 cancelled, 2 a wrong command\n"
-           "line, 3 nothing could be picked (the reason is on standard error).\n"
-           "\n"
-           "Qt's standard options, such as -platform, -display and -style, are passed on\n"
-           "to Qt (tintora(1) lists them). The messenger settings are read from\n"
-           "$WINEPREFIX (default ~/.wine).\n"
-           "\n"
-           "README.md in Tintora's source tells what this help leaves out.\n";
+    //: The first word of --help, before the command's forms.
+    const QString usage = QCoreApplication::translate("CommandLine", "Usage:");
+    const QString under(usage.size(), QLatin1Char(' '));
+    std::string text = QStringLiteral("%1 tintora [--messenger] [Qt options]\n"
+                                      "%2 tintora --pick [--format FORMAT] [--copy] [--notify] "
+                                      "[Qt options]\n"
+                                      "%2 tintora --help | --version\n")
+                           .arg(usage, under)
+                           .toStdString();
+    //: The help's first line under the usage: what the program is for.
+    text += QCoreApplication::translate("CommandLine", "Compose, pick and convert colours.")
+                .toStdString() +
+            "\n\n";
+    //: The heading over the options in --help.
+    text += QCoreApplication::translate("CommandLine", "Options:").toStdString() + '\n';
+    // Each option's help is a translator's own lines (at most 60 characters
+    // each), under the column that the options leave.
+    //: The help of --messenger: lines of at most 60 characters.
+    text += optionHelp("--messenger",
+                       QCoreApplication::translate(
+                           "CommandLine", "Open the messenger colours window (Chromaset) alone."));
+    //: The help of --pick: lines of at most 60 characters, broken where you like.
+    text += optionHelp("--pick", QCoreApplication::translate(
+                                     "CommandLine",
+                                     "Pick one colour from the screen and print it, without the\n"
+                                     "main window: click a pixel (or press Return) to pick it,\n"
+                                     "the arrows move the pointer, the wheel or + and - zoom\n"
+                                     "the loupe, Esc cancels."));
+    text += formatHelp();
+    //: The help of --copy: lines of at most 60 characters. Keep "--pick" as it is.
+    text += optionHelp("--copy", QCoreApplication::translate(
+                                     "CommandLine",
+                                     "With --pick, also put the colour on the clipboard, where\n"
+                                     "it stays after tintora has ended."));
+    //: The help of --notify: lines of at most 60 characters. Keep "--pick" as it is.
+    text += optionHelp(
+        "--notify",
+        QCoreApplication::translate("CommandLine",
+                                    "With --pick, also show a desktop notification of the colour\n"
+                                    "(where the desktop has a notification service)."));
+    //: The help of --help: at most 60 characters.
+    text += optionHelp("-h, --help",
+                       QCoreApplication::translate("CommandLine", "Print this help and exit."));
+    //: The help of --version: at most 60 characters.
+    text += optionHelp("-v, --version",
+                       QCoreApplication::translate("CommandLine", "Print the version and exit."));
+    //: The end of --help: lines of at most 79 characters. Keep "--pick" as it is.
+    text += '\n' +
+            QCoreApplication::translate(
+                "CommandLine",
+                "Exit status of --pick: 0 a colour was printed, 1 cancelled, 2 a wrong command\n"
+                "line, 3 nothing could be picked (the reason is on standard error).")
+                .toStdString() +
+            "\n\n";
+    //: The end of --help: lines of at most 79 characters. Keep the option names,
+    //: "tintora(1)", "$WINEPREFIX" and "~/.wine" as they are.
+    text += QCoreApplication::translate(
+                "CommandLine",
+                "Qt's standard options, such as -platform, -display and -style, are passed on\n"
+                "to Qt (tintora(1) lists them). The messenger settings are read from\n"
+                "$WINEPREFIX (default ~/.wine).")
+                .toStdString() +
+            "\n\n";
+    //: The last line of --help: at most 79 characters. Keep "README.md" as it is.
+    text += QCoreApplication::translate(
+                "CommandLine", "README.md in Tintora's source tells what this help leaves out.")
+                .toStdString() +
+            '\n';
+    return text;
 }
 
 std::string versionText() {
@@ -228,7 +332,13 @@ std::optional<int> answerCommandLine(const CommandLine& commandLine, std::ostrea
         return 0;
     case CommandLineAction::Reject:
         // One line, as a shell user expects: the fault and where to read on.
-        err << "tintora: " << commandLine.error << " Try 'tintora --help'.\n" << std::flush;
+        //: Ends every error line of the command line; %1 is the command to run.
+        err << "tintora: " << commandLine.error << ' '
+            << QCoreApplication::translate("CommandLine", "Try '%1'.")
+                   .arg(QLatin1String("tintora --help"))
+                   .toStdString()
+            << '\n'
+            << std::flush;
         return kExitUsage;
     }
     return std::nullopt;

@@ -94,9 +94,14 @@ int runCommandLinePick(const Options& options, std::ostream& out, std::ostream& 
         }
         clipboard.keep(QString::fromStdString(text), platform::chooseClipboardRoute(facts),
                        [&messages, &options, text, colour](bool kept) {
-                           if (!kept)
-                               messages.show({"the colour could not be kept on the clipboard",
-                                              platform::MessageIcon::None, std::nullopt});
+                           if (!kept) {
+                               //: A line on standard error of --pick --copy, after
+                               //: "tintora: ".
+                               const QString notKept = QCoreApplication::translate(
+                                   "CommandLine", "the colour could not be kept on the clipboard");
+                               messages.show({notKept.toStdString(), platform::MessageIcon::None,
+                                              std::nullopt});
+                           }
                            notifyPick(options, text, colour, kept);
                            QCoreApplication::exit();
                        });

@@ -25,9 +25,19 @@ int main(int argc, char** argv) {
     // user is told why in one line instead.
     if (const auto why = whyNoDisplay(options)) {
         if (options.pick)
-            std::cerr << "tintora: no display to pick from: " << *why << '\n';
+            //: A line on standard error, after "tintora: "; %1 says why (its own text).
+            std::cerr << "tintora: "
+                      << QCoreApplication::translate("CommandLine", "no display to pick from: %1")
+                             .arg(QString::fromStdString(*why))
+                             .toStdString()
+                      << '\n';
         else if (!options.serveClipboard)
-            std::cerr << "tintora: no display: " << *why << '\n';
+            //: A line on standard error, after "tintora: "; %1 says why (its own text).
+            std::cerr << "tintora: "
+                      << QCoreApplication::translate("CommandLine", "no display: %1")
+                             .arg(QString::fromStdString(*why))
+                             .toStdString()
+                      << '\n';
         return options.pick || options.serveClipboard ? kExitNothingPicked : kExitNoDisplay;
     }
 

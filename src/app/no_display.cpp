@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string_view>
 
+#include <QCoreApplication>
+
 namespace tintora::app {
 
 namespace {
@@ -29,8 +31,14 @@ std::optional<int> refuseWithoutDisplay(int argc, const char* const* argv, std::
     if (!session.x11Display.empty() || session.waylandDisplay || !session.qtPlatformAsked.empty() ||
         namesPlatformOrDisplay(argc, argv))
         return std::nullopt;
-    err << "tintora: no display: neither " << platform::kX11DisplayVariable << " nor "
-        << platform::kWaylandDisplayVariable << " is set\n";
+    //: A line on standard error, after "tintora: "; %1 and %2 are the names of
+    //: environment variables.
+    err << "tintora: "
+        << QCoreApplication::translate("CommandLine", "no display: neither %1 nor %2 is set")
+               .arg(QLatin1String(platform::kX11DisplayVariable),
+                    QLatin1String(platform::kWaylandDisplayVariable))
+               .toStdString()
+        << '\n';
     return kExitNoDisplay;
 }
 

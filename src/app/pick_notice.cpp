@@ -10,9 +10,13 @@ void notifyPick(const Options& options, const std::string& text, std::int32_t co
                 bool onClipboard) {
     if (!options.notify)
         return;
-    const QString where = onClipboard
-                              ? QCoreApplication::translate("PickNotice", "Copied to the clipboard")
-                              : QCoreApplication::translate("PickNotice", "Picked from the screen");
+    QString where;
+    if (onClipboard)
+        //: The line under a pick's desktop notification, whose summary is the color.
+        where = QCoreApplication::translate("PickNotice", "Copied to the clipboard");
+    else
+        //: The line under a pick's desktop notification without --copy.
+        where = QCoreApplication::translate("PickNotice", "Picked from the screen");
     platform::DBusPickNotifier().notify(text, where.toStdString(), colour);
 }
 

@@ -2,6 +2,7 @@
 
 #include "colour/long_value.h"
 #include "colour/shown_colour.h"
+#include "platform/api/translation_marker.h"
 
 #include <algorithm>
 #include <array>
@@ -67,21 +68,13 @@ std::span<const ColourFormatName> colourFormatNames() {
         {"hex", "rrggbb", ColourFormat::Hex},
         {"rgb", "rgb(r, g, b)", ColourFormat::Rgb},
         {"hsl", "hsl(h, s%, l%)", ColourFormat::Hsl},
-        {"long", "the decimal long value", ColourFormat::Long},
-        {"long-hex", "its hex form", ColourFormat::LongHex},
+        //: The shape of the format "long" in the help of --format.
+        {"long", TINTORA_TRANSLATE_NOOP("CommandLine", "the decimal long value"),
+         ColourFormat::Long},
+        //: The shape of the format "long-hex" in the help of --format, after that of "long".
+        {"long-hex", TINTORA_TRANSLATE_NOOP("CommandLine", "its hex form"), ColourFormat::LongHex},
     };
     return kNames;
-}
-
-std::string colourFormatNameList() {
-    const auto names = colourFormatNames();
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == names.size() ? " and " : ", ";
-        list += names[i].name;
-    }
-    return list;
 }
 
 std::optional<ColourFormat> colourFormatNamed(std::string_view name) {

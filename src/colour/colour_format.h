@@ -22,16 +22,13 @@ enum class ColourFormat {
 // usage's sentence over the list says it.
 struct ColourFormatName {
     std::string_view name;  // "long-hex"
-    std::string_view shape; // "rgb(r, g, b)"
+    std::string_view shape; // "rgb(r, g, b)"; the worded ones are texts to translate
     ColourFormat format;
 };
 
 // Every format, the default (html) first: the one list that the parser, the
 // usage and the rejection message read.
 std::span<const ColourFormatName> colourFormatNames();
-
-// The names joined as a sentence lists them: "html, hex, ... and long-hex".
-std::string colourFormatNameList();
 
 // The format of a name as the command line takes it; nothing for any other
 // name (the names are lower case, and compared as they are).

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace tintora {
@@ -17,8 +18,11 @@ namespace tintora {
 namespace {
 
 constexpr std::size_t kPastedLongLength = 20;
-constexpr const char* kPastePrompt = "Please check that I picked the correct text off the "
-                                     "clipboard. If I didn't you may change it now.";
+//: The prompt of the input box that shows a pasted text for checking before it
+//: is used; the box grows to fit.
+constexpr const char* kPastePrompt = QT_TRANSLATE_NOOP(
+    "Form1", "Please check that I picked the correct text off the clipboard. If I didn't you "
+             "may change it now.");
 
 std::string firstCharacters(const std::string& text, std::size_t count) {
     const auto characters = utf8::characters(text);
@@ -86,8 +90,11 @@ void form1::Command3_Click() {
 void form1::mnuPasteLong_Click() {
     const std::string offered =
         firstCharacters(QGuiApplication::clipboard()->text().toStdString(), kPastedLongLength);
-    const std::string answer =
-        services_.input.ask({kPastePrompt, "Paste Text (As Decimal Long Value)", offered});
+    const std::string answer = services_.input.ask(
+        {QCoreApplication::translate("Form1", kPastePrompt).toStdString(),
+         //: Title of the input box that shows a pasted long value for checking.
+         QCoreApplication::translate("Form1", "Paste Text (As Decimal Long Value)").toStdString(),
+         offered});
     if (answer.empty()) {
         services_.beep.beep();
         return;

@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+#include <QCoreApplication>
+
 namespace tintora {
 
 namespace {
@@ -16,8 +18,8 @@ void place(QWidget& control, const char* name, int left, int top, int width, int
     control.setGeometry(platform::twipRect(left, top, width, height));
 }
 
-QAction* addItem(QMenu& menu, const char* name, const char* caption) {
-    QAction* item = menu.addAction(QString::fromLatin1(caption));
+QAction* addItem(QMenu& menu, const char* name, const QString& caption) {
+    QAction* item = menu.addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     return item;
 }
@@ -30,29 +32,44 @@ constexpr std::int32_t kWhite = 16777215;
 } // namespace
 
 Form1Controls::Form1Controls(QWidget* form)
-    : Picture1(form), Lbl_long(form), cmdCopy(QStringLiteral("&Copy HTML"), form),
-      Btn_select(QStringLiteral("&Eyedropper"), form), lblLong(form), txtRed(form), txtGreen(form),
-      txtBlue(form), Command1(QStringLiteral("Command1"), form), RichTextBox1(form),
-      Command2(QStringLiteral("Command2"), form), UpDown1(txtRed, 1, form),
+    : Picture1(form), Lbl_long(form),
+      //: Main window button, compact layout; about 12 characters on one line.
+      cmdCopy(QCoreApplication::translate("Form1", "&Copy HTML"), form),
+      //: Main window button under the swatch; about 12 characters on one line.
+      Btn_select(QCoreApplication::translate("Form1", "&Eyedropper"), form), lblLong(form),
+      txtRed(form), txtGreen(form), txtBlue(form), Command1(QStringLiteral("Command1"), form),
+      RichTextBox1(form), Command2(QStringLiteral("Command2"), form), UpDown1(txtRed, 1, form),
       UpDown2(txtGreen, 1, form), UpDown3(txtBlue, 1, form), UpDown4(txtRed, 10, form),
       UpDown5(txtGreen, 10, form), UpDown6(txtBlue, 10, form),
+      // Never shown: the two hidden buttons keep their design captions.
       cmdDesk(QStringLiteral("Set &Desktop Color"), form),
       cmdSelect(QStringLiteral("Use This Color"), form),
-      cmdPaste(QStringLiteral("&Paste HTML"), form), txtLongDec(form),
+      //: Main window button, compact layout; about 12 characters on one line.
+      cmdPaste(QCoreApplication::translate("Form1", "&Paste HTML"), form), txtLongDec(form),
       cmdResize(QStringLiteral("&>>"), form), txtLongHex(form),
-      Command3(QStringLiteral("Copy Long Value"), form),
-      Command4(QStringLiteral("Paste Long Value"), form),
-      cmdCommonPopup(QStringLiteral("Pa&lette"), form), lblTestBox(form),
-      Command5(QStringLiteral("Set Bgrd"), form), Command6(QStringLiteral("Set Fgd"), form),
-      txtBg(form), txtFg(form), mnuCopy(QStringLiteral("Copy"), form),
-      mnuMenu(QStringLiteral("Menu"), form) {
+      //: Main window button, expanded layout; two lines of about 12 characters.
+      Command3(QCoreApplication::translate("Form1", "Copy Long Value"), form),
+      //: Main window button, expanded layout; two lines of about 12 characters.
+      Command4(QCoreApplication::translate("Form1", "Paste Long Value"), form),
+      //: Main window button that opens the color dialog; about 7 characters.
+      cmdCommonPopup(QCoreApplication::translate("Form1", "Pa&lette"), form), lblTestBox(form),
+      //: Main window button: the current color becomes the sample text's background.
+      //: About 10 characters on one line.
+      Command5(QCoreApplication::translate("Form1", "Set Bgrd"), form),
+      //: Main window button: the current color becomes the sample text's color.
+      //: About 10 characters on one line.
+      Command6(QCoreApplication::translate("Form1", "Set Fgd"), form), txtBg(form), txtFg(form),
+      // The popup menus' titles are never shown: they open at the pointer.
+      mnuCopy(QStringLiteral("Copy"), form), mnuMenu(QStringLiteral("Menu"), form) {
     place(Picture1, "Picture1", 120, 120, 2655, 1695);
-    Picture1.setToolTip(QStringLiteral("Actual color"));
+    //: Tooltip of the main window's color swatch.
+    Picture1.setToolTip(QCoreApplication::translate("Form1", "Actual color"));
     Picture1.setBackColour(0);
     Picture1.setFocusPolicy(Qt::TabFocus); // the first Tab stop, for the Menu key
 
     place(Lbl_long, "Lbl_long", 1560, 2640, 1215, 255);
-    Lbl_long.setToolTip(QStringLiteral("Long integer for selected color"));
+    //: Tooltip of the main window's long value (the color as one decimal number).
+    Lbl_long.setToolTip(QCoreApplication::translate("Form1", "Long integer for selected color"));
     Lbl_long.setAutoFillBackground(true);
     // The label's white stays under a dark theme, and so must a text that reads on it.
     const QColor white = qColorFromLong(kWhite);
@@ -62,10 +79,13 @@ Form1Controls::Form1Controls(QWidget* form)
 
     place(cmdCopy, "cmdCopy", 2880, 1080, 1215, 375);
     place(Btn_select, "Btn_select", 1560, 1920, 1215, 375);
-    Btn_select.setToolTip(QStringLiteral("Pick a color from desktop"));
+    //: Tooltip of the Eyedropper button.
+    Btn_select.setToolTip(QCoreApplication::translate("Form1", "Pick a color from desktop"));
 
     place(lblLong, "lblLong", 1560, 2400, 975, 255);
-    lblLong.QLabel::setText(QStringLiteral("AIM COLOR:"));
+    //: Caption over the main window's long value, the messenger's name for the color
+    //: number; about 10 characters on one line.
+    lblLong.QLabel::setText(QCoreApplication::translate("Form1", "AIM COLOR:"));
     lblLong.setAutoFillBackground(false);
 
     place(txtRed, "txtRed", 360, 1920, 735, 285);
@@ -112,8 +132,11 @@ Form1Controls::Form1Controls(QWidget* form)
     place(cmdCommonPopup, "cmdCommonPopup", 1560, 3000, 735, 375);
 
     place(lblTestBox, "lblTestBox", 2880, 1560, 2535, 1815);
-    lblTestBox.QLabel::setText(QStringLiteral("This Box shows sample text so you can test whether "
-                                              "combinations of colors are readable"));
+    //: The sample text of the expanded main window, in 12-point serif type; four or five
+    //: lines of about 22 characters.
+    lblTestBox.QLabel::setText(QCoreApplication::translate(
+        "Form1", "This Box shows sample text so you can test whether combinations of colors "
+                 "are readable"));
     lblTestBox.setFont(serif(12));
     lblTestBox.setWordWrap(true);
     lblTestBox.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -147,57 +170,101 @@ Form1Controls::Form1Controls(QWidget* form)
     nameForAssistiveTechnology();
 
     mnuCopy.setObjectName(QStringLiteral("mnuCopy"));
-    MnuCopyCopy = addItem(mnuCopy, "MnuCopyCopy", "&Copy");
-    mnuCopyPaste = addItem(mnuCopy, "mnuCopyPaste", "&Paste");
+    //: The code box's popup menu.
+    MnuCopyCopy = addItem(mnuCopy, "MnuCopyCopy", QCoreApplication::translate("Form1", "&Copy"));
+    //: The code box's popup menu.
+    mnuCopyPaste = addItem(mnuCopy, "mnuCopyPaste", QCoreApplication::translate("Form1", "&Paste"));
 
     mnuMenu.setObjectName(QStringLiteral("mnuMenu"));
-    mnuMenuOnTop = addItem(mnuMenu, "mnuMenuOnTop", "&Always On Top");
+    //: The main window's popup menu: keeps the window above all others.
+    mnuMenuOnTop =
+        addItem(mnuMenu, "mnuMenuOnTop", QCoreApplication::translate("Form1", "&Always On Top"));
     mnuMenuOnTop->setCheckable(true);
     mnuMenuOnTop->setChecked(true);
-    mnuMenuDeskColor = addItem(mnuMenu, "mnuMenuDeskColor", "&Set Desktop Color");
+    //: The main window's popup menu: the current color behind the desktop.
+    mnuMenuDeskColor = addItem(mnuMenu, "mnuMenuDeskColor",
+                               QCoreApplication::translate("Form1", "&Set Desktop Color"));
     seperator0 = mnuMenu.addSeparator();
     seperator0->setObjectName(QStringLiteral("seperator0"));
-    CopyLongVal = addItem(mnuMenu, "CopyLongVal", "Copy &Long Value");
-    mnuPasteLong = addItem(mnuMenu, "mnuPasteLong", "Paste Long &Value");
+    //: The main window's popup menu: the decimal long value to the clipboard.
+    CopyLongVal =
+        addItem(mnuMenu, "CopyLongVal", QCoreApplication::translate("Form1", "Copy &Long Value"));
+    //: The main window's popup menu: a decimal long value from the clipboard.
+    mnuPasteLong =
+        addItem(mnuMenu, "mnuPasteLong", QCoreApplication::translate("Form1", "Paste Long &Value"));
 }
 
 // Names where a control has no caption of its own (or one that does not say
 // what it is), descriptions where the caption does not say what it does, and
 // the label that captions a control as its buddy.
 void Form1Controls::nameForAssistiveTechnology() {
+    // Read by screen readers only: no room to keep to.
     const std::pair<QWidget*, const char*> names[] = {
-        {&Picture1, "Color swatch"},
-        {&Lbl_long, "Long value"},
-        {&txtLongDec, "Long value, decimal"},
-        {&txtLongHex, "Long value, hexadecimal"},
-        {&txtRed, "Red"},
-        {&txtGreen, "Green"},
-        {&txtBlue, "Blue"},
-        {&RichTextBox1, "HTML code"},
-        {&lblTestBox, "Sample text"},
-        {&txtBg, "Background color"},
-        {&txtFg, "Text color"},
+        //: Screen reader name of the main window's swatch.
+        {&Picture1, QT_TRANSLATE_NOOP("Form1", "Color swatch")},
+        //: Screen reader name of the long value under "AIM COLOR:".
+        {&Lbl_long, QT_TRANSLATE_NOOP("Form1", "Long value")},
+        //: Screen reader name of the expanded layout's decimal long value box.
+        {&txtLongDec, QT_TRANSLATE_NOOP("Form1", "Long value, decimal")},
+        //: Screen reader name of the expanded layout's hexadecimal long value box.
+        {&txtLongHex, QT_TRANSLATE_NOOP("Form1", "Long value, hexadecimal")},
+        //: Screen reader name of the red component box.
+        {&txtRed, QT_TRANSLATE_NOOP("Form1", "Red")},
+        //: Screen reader name of the green component box.
+        {&txtGreen, QT_TRANSLATE_NOOP("Form1", "Green")},
+        //: Screen reader name of the blue component box.
+        {&txtBlue, QT_TRANSLATE_NOOP("Form1", "Blue")},
+        //: Screen reader name of the #RRGGBB code box.
+        {&RichTextBox1, QT_TRANSLATE_NOOP("Form1", "HTML code")},
+        //: Screen reader name of the expanded layout's sample text.
+        {&lblTestBox, QT_TRANSLATE_NOOP("Form1", "Sample text")},
+        //: Screen reader name of the box with the sample text's background code.
+        {&txtBg, QT_TRANSLATE_NOOP("Form1", "Background color")},
+        //: Screen reader name of the box with the sample text's color code.
+        {&txtFg, QT_TRANSLATE_NOOP("Form1", "Text color")},
     };
     for (const auto& [control, name] : names)
-        control->setAccessibleName(QString::fromLatin1(name));
+        control->setAccessibleName(QCoreApplication::translate("Form1", name));
     const std::pair<UpDown*, const char*> pairs[] = {
-        {&UpDown1, "Red, step 1"},    {&UpDown4, "Red, step 10"}, {&UpDown2, "Green, step 1"},
-        {&UpDown5, "Green, step 10"}, {&UpDown3, "Blue, step 1"}, {&UpDown6, "Blue, step 10"}};
+        //: Screen reader name of an arrow pair that steps the red box by 1.
+        {&UpDown1, QT_TRANSLATE_NOOP("Form1", "Red, step 1")},
+        //: Screen reader name of an arrow pair that steps the red box by 10.
+        {&UpDown4, QT_TRANSLATE_NOOP("Form1", "Red, step 10")},
+        //: Screen reader name of an arrow pair that steps the green box by 1.
+        {&UpDown2, QT_TRANSLATE_NOOP("Form1", "Green, step 1")},
+        //: Screen reader name of an arrow pair that steps the green box by 10.
+        {&UpDown5, QT_TRANSLATE_NOOP("Form1", "Green, step 10")},
+        //: Screen reader name of an arrow pair that steps the blue box by 1.
+        {&UpDown3, QT_TRANSLATE_NOOP("Form1", "Blue, step 1")},
+        //: Screen reader name of an arrow pair that steps the blue box by 10.
+        {&UpDown6, QT_TRANSLATE_NOOP("Form1", "Blue, step 10")}};
     for (const auto& [pair, name] : pairs)
-        pair->setPairName(QString::fromLatin1(name));
+        pair->setPairName(QCoreApplication::translate("Form1", name));
 
     const std::pair<QWidget*, const char*> descriptions[] = {
-        {&RichTextBox1, "The color as # and two hexadecimal digits each for red, green and blue"},
-        {&txtLongHex, "The long value in hexadecimal: blue, green, red"},
-        {&cmdResize, "Switches between the compact and the expanded layout"},
-        {&cmdCommonPopup, "Chooses the color in the color dialog"},
-        {&Command5, "Makes the current color the sample text's background"},
-        {&Command6, "Makes the current color the sample text's color"},
-        {&txtBg, "The HTML code of the sample text's background color"},
-        {&txtFg, "The HTML code of the sample text's color"},
+        //: Screen reader description of the code box.
+        {&RichTextBox1, QT_TRANSLATE_NOOP("Form1", "The color as # and two hexadecimal digits "
+                                                   "each for red, green and blue")},
+        //: Screen reader description of the hexadecimal long value box.
+        {&txtLongHex,
+         QT_TRANSLATE_NOOP("Form1", "The long value in hexadecimal: blue, green, red")},
+        //: Screen reader description of the >> / << button.
+        {&cmdResize,
+         QT_TRANSLATE_NOOP("Form1", "Switches between the compact and the expanded layout")},
+        //: Screen reader description of the Palette button.
+        {&cmdCommonPopup, QT_TRANSLATE_NOOP("Form1", "Chooses the color in the color dialog")},
+        //: Screen reader description of the Set Bgrd button.
+        {&Command5,
+         QT_TRANSLATE_NOOP("Form1", "Makes the current color the sample text's background")},
+        //: Screen reader description of the Set Fgd button.
+        {&Command6, QT_TRANSLATE_NOOP("Form1", "Makes the current color the sample text's color")},
+        //: Screen reader description of the box under Set Bgrd.
+        {&txtBg, QT_TRANSLATE_NOOP("Form1", "The HTML code of the sample text's background color")},
+        //: Screen reader description of the box under Set Fgd.
+        {&txtFg, QT_TRANSLATE_NOOP("Form1", "The HTML code of the sample text's color")},
     };
     for (const auto& [control, description] : descriptions)
-        control->setAccessibleDescription(QString::fromLatin1(description));
+        control->setAccessibleDescription(QCoreApplication::translate("Form1", description));
     lblLong.setBuddy(&Lbl_long);
 }
 

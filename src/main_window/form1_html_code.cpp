@@ -9,6 +9,7 @@
 #include "main_window/form1.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace tintora {
@@ -20,8 +21,11 @@ constexpr std::int32_t kRedPairColour = 255;
 constexpr std::int32_t kGreenPairColour = 32768;
 constexpr std::int32_t kBluePairColour = 16711680;
 
-constexpr const char* kPastePrompt = "Please check that I picked the correct text off the "
-                                     "clipboard. If I didn't you may change it now.";
+//: The prompt of the input box that shows a pasted text for checking before it
+//: is used; the box grows to fit.
+constexpr const char* kPastePrompt = QT_TRANSLATE_NOOP(
+    "Form1", "Please check that I picked the correct text off the clipboard. If I didn't you "
+             "may change it now.");
 
 // Two hexadecimal digits. A component outside 0..255 (a blue above 255 while a
 // long value beyond 16777215 is split) is written as the limited value that the
@@ -32,6 +36,22 @@ std::string codePair(std::int16_t component) {
         pair.insert(pair.begin(), '0');
     return pair;
 }
+
+// The colour model's messages come in English; they are translated here, where
+// they are shown.
+class TranslatedMessages : public platform::MessageBox {
+public:
+    explicit TranslatedMessages(platform::MessageBox& shown) : shown_(shown) {}
+    void show(const platform::Message& message) override {
+        platform::Message translated = message;
+        translated.text =
+            QCoreApplication::translate(kHexMessagesContext, message.text.c_str()).toStdString();
+        shown_.show(translated);
+    }
+
+private:
+    platform::MessageBox& shown_;
+};
 
 std::string clipboardText() {
     return QGuiApplication::clipboard()->text().toStdString();
@@ -71,8 +91,9 @@ void form1::Command2_Click() {
     }
     box.setSelLength(0);
 
-    const auto component = [this](std::string& pair) {
-        return static_cast<std::int16_t>(HexToNumber(pair, services_.messages, services_.textCase));
+    TranslatedMessages messages(services_.messages);
+    const auto component = [this, &messages](std::string& pair) {
+        return static_cast<std::int16_t>(HexToNumber(pair, messages, services_.textCase));
     };
     state_.CurRed = component(pairs[0]);
     state_.CurGreen = component(pairs[1]);
@@ -104,7 +125,10 @@ void form1::cmdCopy_Click() {
 // The clipboard's text, checked by the user, goes into the code box when it is
 // a "#" and six characters; the read-back judges the digits.
 void form1::cmdPaste_Click() {
-    std::string answer = services_.input.ask({kPastePrompt, "Paste Text", clipboardText()});
+    std::string answer = services_.input.ask(
+        {QCoreApplication::translate("Form1", kPastePrompt).toStdString(),
+         //: Title of the input box that shows a pasted HTML code for checking.
+         QCoreApplication::translate("Form1", "Paste Text").toStdString(), clipboardText()});
     if (answer.empty() || answer.front() != '#')
         answer.insert(answer.begin(), '#');
     if (utf8::characters(answer).size() == kCodeLength)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace tintora {
@@ -32,8 +33,12 @@ void UpDown::stepBy(int direction) {
 
 void UpDown::setPairName(const QString& name) {
     setAccessibleName(name);
-    up_.setAccessibleName(name + QStringLiteral(", up"));
-    down_.setAccessibleName(name + QStringLiteral(", down"));
+    //: Screen reader name of an arrow pair's upper arrow; %1 is the pair's name
+    //: ("Red, step 1").
+    up_.setAccessibleName(QCoreApplication::translate("Form1", "%1, up").arg(name));
+    //: Screen reader name of an arrow pair's lower arrow; %1 is the pair's name
+    //: ("Red, step 1").
+    down_.setAccessibleName(QCoreApplication::translate("Form1", "%1, down").arg(name));
 }
 
 void UpDown::keyPressEvent(QKeyEvent* event) {

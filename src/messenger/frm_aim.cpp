@@ -19,6 +19,7 @@
 #include <exception>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -40,16 +41,16 @@ template <typename Control> Control* place(Control* control, const QRect& where)
     return control;
 }
 
-QLabel* label(const char* caption, QWidget* parent) {
-    auto* control = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* label(const QString& caption, QWidget* parent) {
+    auto* control = new QLabel(caption, parent);
     control->setTextFormat(Qt::PlainText);
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return control;
 }
 
-platform::CommandButton* button(const char* caption, const char* toolTip, QWidget* parent) {
-    auto* control = new platform::CommandButton(QString::fromUtf8(caption), parent);
-    control->setToolTip(QString::fromUtf8(toolTip));
+platform::CommandButton* button(const QString& caption, const QString& toolTip, QWidget* parent) {
+    auto* control = new platform::CommandButton(caption, parent);
+    control->setToolTip(toolTip);
     control->setAutoDefault(false);
     return control;
 }
@@ -72,36 +73,80 @@ FrmAim::FrmAim(platform::RegistryStore& store, platform::ColourDialog& colourDia
 }
 
 void FrmAim::createControls() {
-    lblWho = place(label("Your screen name:", this), platform::twipRect(120, 120, 1815, 255));
+    //: Bold caption over the screen name list; about 17 characters on one line.
+    lblWho = place(label(QCoreApplication::translate("Chromaset", "Your screen name:"), this),
+                   platform::twipRect(120, 120, 1815, 255));
     List1 = place(new ScreenNameList(this), platform::twipRect(120, 360, 1575, 1815));
-    Label1 = place(label("Preview:", this), platform::twipRect(1920, 120, 1575, 255));
+    //: Bold caption over the preview; about 14 characters on one line.
+    Label1 = place(label(QCoreApplication::translate("Chromaset", "Preview:"), this),
+                   platform::twipRect(1920, 120, 1575, 255));
     Text1 = place(new PreviewBox(this), platform::twipRect(1920, 360, 1575, 1815));
-    Text1->setPlainText(QStringLiteral("This is what your text will look like"));
-    Label2 = place(label("Make Changes:", this), platform::twipRect(3600, 120, 2055, 255));
-    cmdSwap = place(button("%", "Swaps The Foreground And Background Colors", this),
-                    platform::twipRect(5160, 120, 495, 255));
-    cmdFg = place(button("Change Foreground", "select a new foreground color", this),
-                  platform::twipRect(3600, 480, 2055, 375));
-    mdBg = place(button("Change Background", "select a new background color", this),
-                 platform::twipRect(3600, 960, 2055, 375));
-    cmdUndo = place(button("&Cancel Changes",
-                           "Restores the colors displayed to what is saved in the Windows Registry",
+    //: The preview's sample, in the screen name's font and colors; a box of about
+    //: 14 characters by 8 lines at the messenger's usual 10 points.
+    Text1->setPlainText(
+        QCoreApplication::translate("Chromaset", "This is what your text will look like"));
+    //: Bold caption over the color buttons; about 14 characters on one line, left of
+    //: the swap button.
+    Label2 = place(label(QCoreApplication::translate("Chromaset", "Make Changes:"), this),
+                   platform::twipRect(3600, 120, 2055, 255));
+    cmdSwap = place(button(QStringLiteral("%"),
+                           //: Tooltip of the button that swaps the preview's two colors.
+                           QCoreApplication::translate(
+                               "Chromaset", "Swaps The Foreground And Background Colors"),
                            this),
-                    platform::twipRect(3600, 1560, 975, 615));
-    cmdSave = place(button("&Save Changes",
-                           "Saves your color/font scheme to the windows registy (Aim will update "
-                           "when restarted)",
+                    platform::twipRect(5160, 120, 495, 255));
+    //: Button that opens the color dialog on the text color; about 20 characters on
+    //: one line.
+    cmdFg = place(button(QCoreApplication::translate("Chromaset", "Change Foreground"),
+                         //: Tooltip of the Change Foreground button.
+                         QCoreApplication::translate("Chromaset", "select a new foreground color"),
+                         this),
+                  platform::twipRect(3600, 480, 2055, 375));
+    //: Button that opens the color dialog on the background color; about 20
+    //: characters on one line.
+    mdBg = place(button(QCoreApplication::translate("Chromaset", "Change Background"),
+                        //: Tooltip of the Change Background button.
+                        QCoreApplication::translate("Chromaset", "select a new background color"),
+                        this),
+                 platform::twipRect(3600, 960, 2055, 375));
+    //: Button that goes back to the saved colors; three short lines of about 9
+    //: characters.
+    cmdUndo = place(
+        button(QCoreApplication::translate("Chromaset", "&Cancel Changes"),
+               //: Tooltip of the Cancel Changes button.
+               QCoreApplication::translate("Chromaset", "Restores the colors displayed to what is "
+                                                        "saved in the Windows Registry"),
+               this),
+        platform::twipRect(3600, 1560, 975, 615));
+    //: Bold button that saves the colors; three short lines of about 9 characters.
+    cmdSave = place(button(QCoreApplication::translate("Chromaset", "&Save Changes"),
+                           //: Tooltip of the Save Changes button.
+                           QCoreApplication::translate(
+                               "Chromaset", "Saves your color/font scheme to the windows registy "
+                                            "(Aim will update when restarted)"),
                            this),
                     platform::twipRect(4680, 1560, 975, 615));
-    Frame1 = place(new platform::CaptionFrame(QStringLiteral("Added Bonus: Font Features:"), this),
-                   platform::twipRect(120, 2280, 5535, 615));
+    //: Caption of the frame round the two font buttons; about 55 characters.
+    Frame1 =
+        place(new platform::CaptionFrame(
+                  QCoreApplication::translate("Chromaset", "Added Bonus: Font Features:"), this),
+              platform::twipRect(120, 2280, 5535, 615));
     // The two font buttons lie on the frame without being its children, in front of it.
-    cmdFont = place(button("Change Font/Size/Weight",
-                           "Opens a dialog box to select a new font name and size", this),
-                    platform::twipRect(240, 2520, 2535, 255));
-    Command1 = place(button("Save Font Changes",
-                            "Saves the font name/size to the windows registry (change may not "
-                            "update in aim until aim is restarted)",
+    //: Button that opens the font dialog; about 26 characters on one line.
+    cmdFont =
+        place(button(QCoreApplication::translate("Chromaset", "Change Font/Size/Weight"),
+                     //: Tooltip of the Change Font/Size/Weight button.
+                     QCoreApplication::translate(
+                         "Chromaset", "Opens a dialog box to select a new font name and size"),
+                     this),
+              platform::twipRect(240, 2520, 2535, 255));
+    //: Button that saves the font; about 26 characters on one line.
+    Command1 = place(button(QCoreApplication::translate("Chromaset", "Save Font Changes"),
+                            //: Tooltip of the Save Font Changes button.
+                            QCoreApplication::translate(
+                                "Chromaset", "Saves the font name/size to the windows registry "
+                                             "(change may not update in aim until aim is "
+                                             "restarted)"),
                             this),
                      platform::twipRect(3000, 2520, 2535, 255));
     cmdFont->raise();
@@ -113,9 +158,12 @@ void FrmAim::createControls() {
 
     // Names for assistive technology where a caption does not say it; the
     // labels that caption the list and the preview are their buddies.
-    List1->setAccessibleName(QStringLiteral("Your screen name"));
-    Text1->setAccessibleName(QStringLiteral("Preview"));
-    cmdSwap->setAccessibleName(QStringLiteral("Swap colors"));
+    //: Screen reader name of the screen name list.
+    List1->setAccessibleName(QCoreApplication::translate("Chromaset", "Your screen name"));
+    //: Screen reader name of the preview.
+    Text1->setAccessibleName(QCoreApplication::translate("Chromaset", "Preview"));
+    //: Screen reader name of the % button that swaps the preview's colors.
+    cmdSwap->setAccessibleName(QCoreApplication::translate("Chromaset", "Swap colors"));
     lblWho->setBuddy(List1);
     Label1->setBuddy(Text1);
 

@@ -11,10 +11,6 @@ namespace {
 
 namespace status = platform::registry_status;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Chromaset", text);
-}
-
 QString quoted(std::string_view screenName) {
     return QString::fromUtf8(screenName.data(), static_cast<qsizetype>(screenName.size()));
 }
@@ -23,21 +19,36 @@ QString quoted(std::string_view screenName) {
 std::optional<QString> fileProblem(std::int32_t failure) {
     switch (failure) {
     case status::DanglingLink:
-        return tr("The registry file is a link to a file that is not there.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset", "The registry file is a link to a file that is not there.");
     case status::LinkLoop:
-        return tr("The registry file is a link that leads round in a loop.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset", "The registry file is a link that leads round in a loop.");
     case status::AccessDenied:
-        return tr("The registry file may not be read.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate("Chromaset", "The registry file may not be read.");
     case status::NotRegularFile:
-        return tr("The registry file is not a file (it is a folder, a pipe or a device).");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset", "The registry file is not a file (it is a folder, a pipe or a device).");
     case status::FileTooLarge:
-        return tr("The registry file is larger than Chromaset reads (256 MB).");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset", "The registry file is larger than Chromaset reads (256 MB).");
     case status::OutOfMemory:
-        return tr("The registry file is too large to read.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate("Chromaset", "The registry file is too large to read.");
     case status::BadDatabase:
-        return tr("The registry file is not one that Wine would load, so it was left as it is.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset",
+            "The registry file is not one that Wine would load, so it was left as it is.");
     case status::IoFailed:
-        return tr("The registry file could not be read or written.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate("Chromaset",
+                                           "The registry file could not be read or written.");
     default:
         return std::nullopt;
     }
@@ -45,45 +56,69 @@ std::optional<QString> fileProblem(std::int32_t failure) {
 
 QString reasonFor(std::string_view screenName, std::int32_t failure) {
     if (screenName.empty())
-        return tr("No screen name is selected.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate("Chromaset", "No screen name is selected.");
     if (failure != status::AccessDenied)
         if (const auto problem = fileProblem(failure))
             return *problem;
     switch (failure) {
     case status::NotFound:
-        return tr("The messenger has no \"IM\" settings key for this screen name, and Chromaset "
-                  "does not create one.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset",
+            "The messenger has no \"IM\" settings key for this screen name, and Chromaset "
+            "does not create one.");
     case status::SharingViolation:
-        return tr("Wine is running on this registry and would overwrite the change. Close the "
-                  "messenger, stop Wine (wineserver -k) and save again.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset",
+            "Wine is running on this registry and would overwrite the change. Close the "
+            "messenger, stop Wine (wineserver -k) and save again.");
     case status::UnfollowedLink:
-        return tr("The screen name's settings key is a registry link to a key outside the user's "
-                  "registry file, and Chromaset does not follow it.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset",
+            "The screen name's settings key is a registry link to a key outside the user's "
+            "registry file, and Chromaset does not follow it.");
     case status::LockViolation:
-        return tr("Another program is saving into this registry; save again in a moment.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset", "Another program is saving into this registry; save again in a moment.");
     case status::Busy:
-        return tr("Another program kept changing the registry file while it was saved.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate(
+            "Chromaset", "Another program kept changing the registry file while it was saved.");
     case status::AccessDenied:
-        return tr("The registry file may not be written.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate("Chromaset", "The registry file may not be written.");
     case status::Success:
-        return tr("They did not read back as they were written.");
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate("Chromaset",
+                                           "They did not read back as they were written.");
     default:
-        return tr("The registry reported error %1.").arg(failure);
+        //: Message box of the Chromaset window; the box grows to fit.
+        return QCoreApplication::translate("Chromaset", "The registry reported error %1.")
+            .arg(failure);
     }
 }
 
 // The setting a value holds, as the window's captions speak of it.
 QString settingWords(std::string_view valueName) {
     if (valueName == kWindowColorValue)
-        return tr("background color");
+        //: A setting in the list of the Chromaset window's "were not saved" message (%1 there).
+        return QCoreApplication::translate("Chromaset", "background color");
     if (valueName == kFontColorValue)
-        return tr("text color");
+        //: A setting in the list of the Chromaset window's "were not saved" message (%1 there).
+        return QCoreApplication::translate("Chromaset", "text color");
     if (valueName == kFontFaceValue)
-        return tr("font name");
+        //: A setting in the list of the Chromaset window's "were not saved" message (%1 there).
+        return QCoreApplication::translate("Chromaset", "font name");
     if (valueName == kFontSizeValue)
-        return tr("font size");
+        //: A setting in the list of the Chromaset window's "were not saved" message (%1 there).
+        return QCoreApplication::translate("Chromaset", "font size");
     if (valueName == kFontStyleValue)
-        return tr("bold and italic");
+        //: A setting in the list of the Chromaset window's "were not saved" message (%1 there).
+        return QCoreApplication::translate("Chromaset", "bold and italic");
     return quoted(valueName);
 }
 
@@ -93,18 +128,27 @@ std::string UnsavedSettingsMessage(std::string_view screenName, const SaveOutcom
     QStringList settings;
     for (const std::string_view valueName : outcome.unsaved)
         settings.append(settingWords(valueName));
-    const QString list = settings.join(tr(", "));
+    //: What joins the settings in the "were not saved" message's list.
+    const QString list = settings.join(QCoreApplication::translate("Chromaset", ", "));
     const QString head =
         screenName.empty()
-            ? tr("These settings were not saved: %1.").arg(list)
-            : tr("These settings of \"%1\" were not saved: %2.").arg(quoted(screenName), list);
+            //: Chromaset's message box; %1 lists the settings.
+            ? QCoreApplication::translate("Chromaset", "These settings were not saved: %1.")
+                  .arg(list)
+            //: Chromaset's message box; %1 is the screen name, %2 lists the settings.
+            : QCoreApplication::translate("Chromaset",
+                                          "These settings of \"%1\" were not saved: %2.")
+                  .arg(quoted(screenName), list);
     return (head + "\n\n" + reasonFor(screenName, outcome.failureStatus)).toStdString();
 }
 
 std::string RefusedSaveMessage(std::string_view screenName, const SaveOutcome& outcome) {
+    //: Chromaset's message box; %1 is the screen name.
     const QString head =
-        tr("The settings of \"%1\" were not written. The registry file holds them already, "
-           "but it was not saved.")
+        QCoreApplication::translate(
+            "Chromaset",
+            "The settings of \"%1\" were not written. The registry file holds them already, "
+            "but it was not saved.")
             .arg(quoted(screenName));
     return (head + "\n\n" + reasonFor(screenName, outcome.failureStatus)).toStdString();
 }
@@ -113,7 +157,10 @@ std::optional<std::string> EmptyListMessage(std::int32_t failure) {
     const auto problem = fileProblem(failure);
     if (!problem)
         return std::nullopt;
-    return (tr("No screen names can be listed.") + "\n\n" + *problem).toStdString();
+    //: Chromaset's message box, over the reason why the registry file cannot be read.
+    return (QCoreApplication::translate("Chromaset", "No screen names can be listed.") + "\n\n" +
+            *problem)
+        .toStdString();
 }
 
 } // namespace tintora

@@ -50,7 +50,10 @@ void CommandLinePick::start(Done done) {
         return;
     }
     if (!eyedropper_.isOverlayVisible()) {
-        finish(Outcome::Failed, 0, "the screen could not be captured");
+        //: A line on standard error of a pick from the command line, after "tintora: ".
+        finish(Outcome::Failed, 0,
+               QCoreApplication::translate("CommandLine", "the screen could not be captured")
+                   .toStdString());
         return;
     }
     overlayShown();

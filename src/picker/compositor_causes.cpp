@@ -4,12 +4,6 @@
 
 namespace tintora::picker {
 
-namespace {
-std::string tr(const char* text) {
-    return QCoreApplication::translate("CompositorCopy", text).toStdString();
-}
-} // namespace
-
 std::optional<platform::CaptureFailure>
 compositorCaptureFailure(platform::CompositorFailure failure) {
     switch (failure) {
@@ -32,19 +26,39 @@ std::string earlierCauseText(const platform::CaptureFailure& failure, PickPlace 
 
 std::string compositorPickerInstead(PickPlace place) {
     if (place == PickPlace::Eyedropper)
-        return tr("No desktop portal answered for a still copy of the screen, so KWin's own "
-                  "colour picker makes the pick: click the colour, or press Esc to cancel.");
-    return tr("no desktop portal answered; picking with KWin's own colour picker instead (Esc "
-              "cancels)");
+        //: Message box over the main window when KWin's colour picker takes over.
+        return QCoreApplication::translate(
+                   "CompositorCopy",
+                   "No desktop portal answered for a still copy of the screen, so KWin's own "
+                   "colour picker makes the pick: click the colour, or press Esc to cancel.")
+            .toStdString();
+    //: One clause of a line on standard error, after "tintora: " and a cause.
+    return QCoreApplication::translate("CompositorCopy",
+                                       "no desktop portal answered; picking with KWin's own "
+                                       "colour picker instead (Esc cancels)")
+        .toStdString();
 }
 
 std::string compositorPickerFailed(platform::CompositorFailure failure, PickPlace place) {
     const bool box = place == PickPlace::Eyedropper;
-    if (failure == platform::CompositorFailure::NoAnswer)
-        return box ? tr("KWin's colour picker gave no colour in time.")
-                   : tr("KWin's colour picker gave no colour in time");
-    return box ? tr("KWin's colour picker gave no colour.")
-               : tr("KWin's colour picker gave no colour");
+    const bool late = failure == platform::CompositorFailure::NoAnswer;
+    QString text;
+    if (box && late)
+        //: Message box over the main window.
+        text = QCoreApplication::translate("CompositorCopy",
+                                           "KWin's colour picker gave no colour in time.");
+    else if (late)
+        //: One clause of a line on standard error, after "tintora: ".
+        text = QCoreApplication::translate("CompositorCopy",
+                                           "KWin's colour picker gave no colour in time");
+    else if (box)
+        //: Message box over the main window.
+        text =
+            QCoreApplication::translate("CompositorCopy", "KWin's colour picker gave no colour.");
+    else
+        //: One clause of a line on standard error, after "tintora: ".
+        text = QCoreApplication::translate("CompositorCopy", "KWin's colour picker gave no colour");
+    return text.toStdString();
 }
 
 } // namespace tintora::picker

@@ -3,6 +3,7 @@
 
 #include "platform/dialogs/installed_font.h"
 
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -17,8 +18,14 @@ namespace {
 // later Qt lay the dialog out differently, the boxes stay and their values are
 // ignored.
 void hideEffects(QFontDialog& dialog) {
+    // The group's title as Qt gives it, in the language of Qt's own translations
+    // where they are loaded. (Qt's text, which is no text of this program to
+    // translate: held in a variable, the update of the translations skips it.)
+    const char* const qtTitle = "Effects";
+    const QString effectsTitle =
+        QCoreApplication::translate("QFontDialog", qtTitle).remove(QLatin1Char('&'));
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
-        if (group->title().remove(QLatin1Char('&')) == QLatin1String("Effects")) {
+        if (group->title().remove(QLatin1Char('&')) == effectsTitle) {
             QSizePolicy keepsRoom = group->sizePolicy();
             keepsRoom.setRetainSizeWhenHidden(true);
             group->setSizePolicy(keepsRoom);
