@@ -6,82 +6,82 @@
     <message>
         <source>The live pick needs a screenshot, and the permission to take one was refused, by you or by the desktop&apos;s settings.</source>
         <extracomment>Message box over the main window: why the eyedropper has no copy of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybieranie na żywo wymaga zrzutu ekranu, a zgoda na jego wykonanie została odrzucona przez ciebie lub przez ustawienia pulpitu.</translation>
     </message>
     <message>
         <source>The eyedropper cannot read the screen: in a Wayland session it needs the desktop portal (xdg-desktop-portal with a backend for this desktop), and none answered.</source>
         <extracomment>Message box over the main window: why the eyedropper has no copy of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pipeta nie może odczytać ekranu: w sesji Wayland potrzebuje portalu pulpitu (xdg-desktop-portal z modułem dla tego pulpitu), a żaden nie odpowiedział.</translation>
     </message>
     <message>
         <source>The live pick needs a screenshot, and the desktop portal could not take or save one.</source>
         <extracomment>Message box over the main window: why the eyedropper has no copy of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybieranie na żywo wymaga zrzutu ekranu, a portal pulpitu nie zdołał go wykonać ani zapisać.</translation>
     </message>
     <message>
         <source>The live pick needs a screenshot, and the desktop portal could not save one: it saves into the Pictures folder %1, which does not exist.</source>
         <extracomment>Message box over the main window: why the eyedropper has no copy of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybieranie na żywo wymaga zrzutu ekranu, a portal pulpitu nie zdołał go zapisać: zapisuje zrzuty w folderze obrazów %1, który nie istnieje.</translation>
     </message>
     <message>
         <source>The desktop&apos;s screenshot could not be read, so the live pick is not available.</source>
         <extracomment>Message box over the main window: why the eyedropper has no copy of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać zrzutu ekranu pulpitu, więc wybieranie na żywo jest niedostępne.</translation>
     </message>
     <message>
         <source>KWin did not let Tintora take a screenshot: it allows that only to a program installed with its desktop entry.</source>
         <extracomment>Message box over the main window: why the eyedropper has no copy of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KWin nie pozwolił programowi Tintora wykonać zrzutu ekranu: pozwala na to tylko programowi zainstalowanemu wraz z jego plikiem .desktop.</translation>
     </message>
     <message>
         <source>The desktop did not answer the request for a screenshot in time (a locked screen gives no answer).</source>
         <extracomment>Message box over the main window: why the eyedropper has no copy of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulpit nie odpowiedział na czas na prośbę o zrzut ekranu (zablokowany ekran nie odpowiada).</translation>
     </message>
     <message>
         <source>the screenshot was refused by the user or the desktop</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zrzutu ekranu odmówił użytkownik lub pulpit</translation>
     </message>
     <message>
         <source>no desktop portal answered: a Wayland session needs xdg-desktop-portal with a backend for this desktop to read the screen</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>żaden portal pulpitu nie odpowiedział: aby odczytać ekran, sesja Wayland wymaga xdg-desktop-portal z modułem dla tego pulpitu</translation>
     </message>
     <message>
         <source>the desktop portal could not take or save its screenshot</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie zdołał wykonać ani zapisać zrzutu ekranu</translation>
     </message>
     <message>
         <source>the desktop portal could not save its screenshot: the Pictures folder %1 does not exist</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie zdołał zapisać zrzutu ekranu: folder obrazów %1 nie istnieje</translation>
     </message>
     <message>
         <source>the desktop&apos;s screenshot could not be read</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać zrzutu ekranu pulpitu</translation>
     </message>
     <message>
         <source>KWin refused the screenshot: it allows it only to a program installed with its desktop entry</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KWin odmówił zrzutu ekranu: pozwala na to tylko programowi zainstalowanemu wraz z jego plikiem .desktop</translation>
     </message>
     <message>
         <source>the desktop did not answer the request for a screenshot in time</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulpit nie odpowiedział na czas na prośbę o zrzut ekranu</translation>
     </message>
     <message>
         <source>Pick the colour with the desktop&apos;s own picker instead; its pick becomes the current colour.</source>
         <extracomment>Message box over the main window, after the sentence of the cause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz więc kolor własnym próbnikiem pulpitu; wybrany w nim kolor stanie się bieżącym kolorem.</translation>
     </message>
     <message>
         <source>; picking with the desktop&apos;s own colour picker instead</source>
         <extracomment>Standard error, after the clause of the cause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; zamiast tego wybieranie własnym próbnikiem kolorów pulpitu</translation>
     </message>
 </context>
 <context>
@@ -89,242 +89,242 @@
     <message>
         <source>Your screen name:</source>
         <extracomment>Bold caption over the screen name list; about 17 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twój pseudonim:</translation>
     </message>
     <message>
         <source>Preview:</source>
         <extracomment>Bold caption over the preview; about 14 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd:</translation>
     </message>
     <message>
         <source>This is what your text will look like</source>
         <extracomment>The preview&apos;s sample, in the screen name&apos;s font and colors; a box of about 14 characters by 8 lines at the messenger&apos;s usual 10 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tak będzie wyglądać twój tekst</translation>
     </message>
     <message>
         <source>Make Changes:</source>
         <extracomment>Bold caption over the color buttons; about 14 characters on one line, left of the swap button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kolory:</translation>
     </message>
     <message>
         <source>Swaps The Foreground And Background Colors</source>
         <extracomment>Tooltip of the button that swaps the preview&apos;s two colors.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamienia miejscami kolor tekstu i kolor tła</translation>
     </message>
     <message>
         <source>Change Foreground</source>
         <extracomment>Button that opens the color dialog on the text color; about 20 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kolor tekstu</translation>
     </message>
     <message>
         <source>select a new foreground color</source>
         <extracomment>Tooltip of the Change Foreground button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wybierz nowy kolor tekstu</translation>
     </message>
     <message>
         <source>Change Background</source>
         <extracomment>Button that opens the color dialog on the background color; about 20 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kolor tła</translation>
     </message>
     <message>
         <source>select a new background color</source>
         <extracomment>Tooltip of the Change Background button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wybierz nowy kolor tła</translation>
     </message>
     <message>
         <source>&amp;Cancel Changes</source>
         <extracomment>Button that goes back to the saved colors; three short lines of about 9 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj zmiany</translation>
     </message>
     <message>
         <source>Restores the colors displayed to what is saved in the Windows Registry</source>
         <extracomment>Tooltip of the Cancel Changes button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przywraca wyświetlane kolory do stanu zapisanego w rejestrze Windows</translation>
     </message>
     <message>
         <source>&amp;Save Changes</source>
         <extracomment>Bold button that saves the colors; three short lines of about 9 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz zmiany</translation>
     </message>
     <message>
         <source>Saves your color/font scheme to the windows registy (Aim will update when restarted)</source>
         <extracomment>Tooltip of the Save Changes button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje schemat kolorów i czcionki w rejestrze Windows (Aim uwzględni go po ponownym uruchomieniu)</translation>
     </message>
     <message>
         <source>Added Bonus: Font Features:</source>
         <extracomment>Caption of the frame round the two font buttons; about 55 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowy bonus: ustawienia czcionki:</translation>
     </message>
     <message>
         <source>Change Font/Size/Weight</source>
         <extracomment>Button that opens the font dialog; about 26 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmień krój/rozmiar/grubość</translation>
     </message>
     <message>
         <source>Opens a dialog box to select a new font name and size</source>
         <extracomment>Tooltip of the Change Font/Size/Weight button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera okno wyboru nowej czcionki i jej rozmiaru</translation>
     </message>
     <message>
         <source>Save Font Changes</source>
         <extracomment>Button that saves the font; about 26 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zmiany czcionki</translation>
     </message>
     <message>
         <source>Saves the font name/size to the windows registry (change may not update in aim until aim is restarted)</source>
         <extracomment>Tooltip of the Save Font Changes button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje nazwę i rozmiar czcionki w rejestrze Windows (zmiana może nie być widoczna w aim do ponownego uruchomienia aim)</translation>
     </message>
     <message>
         <source>Your screen name</source>
         <extracomment>Screen reader name of the screen name list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twój pseudonim</translation>
     </message>
     <message>
         <source>Preview</source>
         <extracomment>Screen reader name of the preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Swap colors</source>
         <extracomment>Screen reader name of the % button that swaps the preview&apos;s colors.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamień kolory</translation>
     </message>
     <message>
         <source>The registry file is a link to a file that is not there.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik rejestru jest dowiązaniem do nieistniejącego pliku.</translation>
     </message>
     <message>
         <source>The registry file is a link that leads round in a loop.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik rejestru jest dowiązaniem, które tworzy pętlę.</translation>
     </message>
     <message>
         <source>The registry file may not be read.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do odczytu pliku rejestru.</translation>
     </message>
     <message>
         <source>The registry file is not a file (it is a folder, a pipe or a device).</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik rejestru nie jest zwykłym plikiem (jest folderem, potokiem lub urządzeniem).</translation>
     </message>
     <message>
         <source>The registry file is larger than Chromaset reads (256 MB).</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik rejestru jest większy, niż Chromaset odczytuje (256 MB).</translation>
     </message>
     <message>
         <source>The registry file is too large to read.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik rejestru jest zbyt duży, aby go odczytać.</translation>
     </message>
     <message>
         <source>The registry file is not one that Wine would load, so it was left as it is.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wine nie wczytałby tego pliku rejestru, więc pozostawiono go bez zmian.</translation>
     </message>
     <message>
         <source>The registry file could not be read or written.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać lub zapisać pliku rejestru.</translation>
     </message>
     <message>
         <source>No screen name is selected.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano pseudonimu.</translation>
     </message>
     <message>
         <source>The messenger has no &quot;IM&quot; settings key for this screen name, and Chromaset does not create one.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Komunikator nie ma klucza ustawień &quot;IM&quot; dla tego pseudonimu, a Chromaset takiego klucza nie tworzy.</translation>
     </message>
     <message>
         <source>Wine is running on this registry and would overwrite the change. Close the messenger, stop Wine (wineserver -k) and save again.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wine działa na tym rejestrze i nadpisałby zmianę. Zamknij komunikator, zatrzymaj Wine (wineserver -k) i zapisz ponownie.</translation>
     </message>
     <message>
         <source>The screen name&apos;s settings key is a registry link to a key outside the user&apos;s registry file, and Chromaset does not follow it.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klucz ustawień pseudonimu jest dowiązaniem rejestru do klucza spoza pliku rejestru użytkownika, a Chromaset nie podąża za takimi dowiązaniami.</translation>
     </message>
     <message>
         <source>Another program is saving into this registry; save again in a moment.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inny program zapisuje właśnie ten rejestr; zapisz ponownie za chwilę.</translation>
     </message>
     <message>
         <source>Another program kept changing the registry file while it was saved.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inny program ciągle zmieniał plik rejestru podczas zapisywania.</translation>
     </message>
     <message>
         <source>The registry file may not be written.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do zapisu pliku rejestru.</translation>
     </message>
     <message>
         <source>They did not read back as they were written.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po ponownym odczytaniu nie zgadzały się z tym, co zapisano.</translation>
     </message>
     <message>
         <source>The registry reported error %1.</source>
         <extracomment>Message box of the Chromaset window; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rejestr zgłosił błąd %1.</translation>
     </message>
     <message>
         <source>background color</source>
         <extracomment>A setting in the list of the Chromaset window&apos;s &quot;were not saved&quot; message (%1 there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kolor tła</translation>
     </message>
     <message>
         <source>text color</source>
         <extracomment>A setting in the list of the Chromaset window&apos;s &quot;were not saved&quot; message (%1 there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kolor tekstu</translation>
     </message>
     <message>
         <source>font name</source>
         <extracomment>A setting in the list of the Chromaset window&apos;s &quot;were not saved&quot; message (%1 there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nazwa czcionki</translation>
     </message>
     <message>
         <source>font size</source>
         <extracomment>A setting in the list of the Chromaset window&apos;s &quot;were not saved&quot; message (%1 there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar czcionki</translation>
     </message>
     <message>
         <source>bold and italic</source>
         <extracomment>A setting in the list of the Chromaset window&apos;s &quot;were not saved&quot; message (%1 there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pogrubienie i kursywa</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>What joins the settings in the &quot;were not saved&quot; message&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>These settings were not saved: %1.</source>
         <extracomment>Chromaset&apos;s message box; %1 lists the settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Te ustawienia nie zostały zapisane: %1.</translation>
     </message>
     <message>
         <source>These settings of &quot;%1&quot; were not saved: %2.</source>
         <extracomment>Chromaset&apos;s message box; %1 is the screen name, %2 lists the settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Te ustawienia pseudonimu &quot;%1&quot; nie zostały zapisane: %2.</translation>
     </message>
     <message>
         <source>The settings of &quot;%1&quot; were not written. The registry file holds them already, but it was not saved.</source>
         <extracomment>Chromaset&apos;s message box; %1 is the screen name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia pseudonimu &quot;%1&quot; nie zostały zapisane. Plik rejestru już je zawiera, ale nie został zapisany.</translation>
     </message>
     <message>
         <source>No screen names can be listed.</source>
         <extracomment>Chromaset&apos;s message box, over the reason why the registry file cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyświetlić listy pseudonimów.</translation>
     </message>
 </context>
 <context>
@@ -332,77 +332,77 @@
     <message>
         <source>How --pick prints the colour:</source>
         <extracomment>The help of --format (--help), wrapped at its spaces under the column of the options&apos; help, before the list of formats. Keep &quot;--pick&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jak --pick wypisuje kolor:</translation>
     </message>
     <message>
         <source>%1 (%2, the default)</source>
         <extracomment>The first format in the help of --format: %1 is its name (&quot;html&quot;), %2 its shape (&quot;#RRGGBB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, domyślnie)</translation>
     </message>
     <message>
         <source>%1,</source>
         <extracomment>A format in the help of --format&apos;s list, followed by the next one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1,</translation>
     </message>
     <message>
         <source>%1 or</source>
         <extracomment>The last but one format in the help of --format&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lub</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The last format in the help of --format&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Joins the last format name to the list in an error line: &quot;html, hex, rgb, hsl, long and long-hex&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>Qt&apos;s option -%1 takes its value as the next argument, not after &apos;=&apos;.</source>
         <extracomment>An error line of the command line, after &quot;tintora: &quot;; %1 is an option&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opcja Qt -%1 przyjmuje wartość jako następny argument, a nie po &apos;=&apos;.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>An error line of the command line, after &quot;tintora: &quot;; %1 is what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1 needs %2.</source>
         <extracomment>An error line of the command line, after &quot;tintora: &quot;: %1 is an option that works only with the option %2 (&quot;--copy needs --pick.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga opcji %2.</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;; the formats are %2.</source>
         <extracomment>An error line of the command line, after &quot;tintora: &quot;; %1 is what was given, %2 the list of the format names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany format &apos;%1&apos;; dostępne formaty to %2.</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be used together.</source>
         <extracomment>An error line of the command line, after &quot;tintora: &quot;; %1 and %2 are options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można używać razem %1 i %2.</translation>
     </message>
     <message>
         <source>Usage:</source>
         <extracomment>The first word of --help, before the command&apos;s forms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sposób użycia:</translation>
     </message>
     <message>
         <source>Compose, pick and convert colours.</source>
         <extracomment>The help&apos;s first line under the usage: what the program is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie, pobieranie i konwersja kolorów.</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>The heading over the options in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opcje:</translation>
     </message>
     <message>
         <source>Open the messenger colours window (Chromaset) alone.</source>
         <extracomment>The help of --messenger: lines of at most 60 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera samo okno kolorów komunikatora (Chromaset).</translation>
     </message>
     <message>
         <source>Pick one colour from the screen and print it, without the
@@ -410,97 +410,105 @@ main window: click a pixel (or press Return) to pick it,
 the arrows move the pointer, the wheel or + and - zoom
 the loupe, Esc cancels.</source>
         <extracomment>The help of --pick: lines of at most 60 characters, broken where you like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pobiera jeden kolor z ekranu i wypisuje go, bez okna
+głównego: kliknięcie piksela (lub Enter) wybiera kolor,
+strzałki przesuwają wskaźnik, kółko lub + i - powiększają
+lupę, Esc anuluje.</translation>
     </message>
     <message>
         <source>With --pick, also put the colour on the clipboard, where
 it stays after tintora has ended.</source>
         <extracomment>The help of --copy: lines of at most 60 characters. Keep &quot;--pick&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z --pick umieszcza też kolor w schowku, gdzie pozostaje
+po zakończeniu działania tintora.</translation>
     </message>
     <message>
         <source>With --pick, also show a desktop notification of the colour
 (where the desktop has a notification service).</source>
         <extracomment>The help of --notify: lines of at most 60 characters. Keep &quot;--pick&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z --pick pokazuje też powiadomienie pulpitu z kolorem
+(jeśli pulpit ma usługę powiadomień).</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
         <extracomment>The help of --help: at most 60 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
         <extracomment>The help of --version: at most 60 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
     </message>
     <message>
         <source>Exit status of --pick: 0 a colour was printed, 1 cancelled, 2 a wrong command
 line, 3 nothing could be picked (the reason is on standard error).</source>
         <extracomment>The end of --help: lines of at most 79 characters. Keep &quot;--pick&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kod wyjścia --pick: 0 wypisano kolor, 1 anulowano, 2 błędny wiersz poleceń,
+3 nie udało się nic pobrać (przyczyna trafia na standardowe wyjście błędów).</translation>
     </message>
     <message>
         <source>Qt&apos;s standard options, such as -platform, -display and -style, are passed on
 to Qt (tintora(1) lists them). The messenger settings are read from
 $WINEPREFIX (default ~/.wine).</source>
         <extracomment>The end of --help: lines of at most 79 characters. Keep the option names, &quot;tintora(1)&quot;, &quot;$WINEPREFIX&quot; and &quot;~/.wine&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standardowe opcje Qt, takie jak -platform, -display i -style, są przekazywane
+do Qt (wymienia je tintora(1)). Ustawienia komunikatora są odczytywane z
+$WINEPREFIX (domyślnie ~/.wine).</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>Ends every error line of the command line; %1 is the command to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>the colour could not be kept on the clipboard</source>
         <extracomment>A line on standard error of --pick --copy, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zachować koloru w schowku</translation>
     </message>
     <message>
         <source>no display to pick from: %1</source>
         <extracomment>A line on standard error, after &quot;tintora: &quot;; %1 says why (its own text).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak ekranu, z którego można pobrać kolor: %1</translation>
     </message>
     <message>
         <source>no display: %1</source>
         <extracomment>A line on standard error, after &quot;tintora: &quot;; %1 says why (its own text).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak ekranu: %1</translation>
     </message>
     <message>
         <source>no display: neither %1 nor %2 is set</source>
         <extracomment>A line on standard error, after &quot;tintora: &quot;; %1 and %2 are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak ekranu: nie ustawiono ani %1, ani %2</translation>
     </message>
     <message>
         <source>%1 is not set</source>
         <extracomment>Why there is no display, after &quot;no display: &quot;; %1 is an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono %1</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland display that %1 names</source>
         <extracomment>Why there is no display, after &quot;no display: &quot;; %1 is an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można połączyć się z ekranem Wayland wskazanym przez %1</translation>
     </message>
     <message>
         <source>cannot open the X display %1</source>
         <extracomment>Why there is no display, after &quot;no display: &quot;; %1 is the display&apos;s name (&quot;:99&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu X %1</translation>
     </message>
     <message>
         <source>the decimal long value</source>
         <extracomment>The shape of the format &quot;long&quot; in the help of --format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dziesiętna wartość long</translation>
     </message>
     <message>
         <source>its hex form</source>
         <extracomment>The shape of the format &quot;long-hex&quot; in the help of --format, after that of &quot;long&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jej postać szesnastkowa</translation>
     </message>
     <message>
         <source>the screen could not be captured</source>
         <extracomment>A line on standard error of a pick from the command line, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się przechwycić ekranu</translation>
     </message>
 </context>
 <context>
@@ -508,32 +516,32 @@ $WINEPREFIX (default ~/.wine).</source>
     <message>
         <source>No desktop portal answered for a still copy of the screen, so KWin&apos;s own colour picker makes the pick: click the colour, or press Esc to cancel.</source>
         <extracomment>Message box over the main window when KWin&apos;s colour picker takes over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Żaden portal pulpitu nie odpowiedział na prośbę o nieruchomą kopię ekranu, więc kolor pobiera własny próbnik kolorów KWin: kliknij kolor lub naciśnij Esc, aby anulować.</translation>
     </message>
     <message>
         <source>no desktop portal answered; picking with KWin&apos;s own colour picker instead (Esc cancels)</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot; and a cause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>żaden portal pulpitu nie odpowiedział; zamiast tego wybieranie własnym próbnikiem kolorów KWin (Esc anuluje)</translation>
     </message>
     <message>
         <source>KWin&apos;s colour picker gave no colour in time.</source>
         <extracomment>Message box over the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Próbnik kolorów KWin nie podał koloru na czas.</translation>
     </message>
     <message>
         <source>KWin&apos;s colour picker gave no colour in time</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>próbnik kolorów KWin nie podał koloru na czas</translation>
     </message>
     <message>
         <source>KWin&apos;s colour picker gave no colour.</source>
         <extracomment>Message box over the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Próbnik kolorów KWin nie podał koloru.</translation>
     </message>
     <message>
         <source>KWin&apos;s colour picker gave no colour</source>
         <extracomment>One clause of a line on standard error, after &quot;tintora: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>próbnik kolorów KWin nie podał koloru</translation>
     </message>
 </context>
 <context>
@@ -574,257 +582,257 @@ $WINEPREFIX (default ~/.wine).</source>
     <message>
         <source>Number given is not in Hex format</source>
         <extracomment>Message box over the main window: a pair of the HTML code holds a character that is no hexadecimal digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podana liczba nie jest w formacie szesnastkowym</translation>
     </message>
     <message>
         <source>Something is Screwed up, Wahhhhhhhhhhh</source>
         <extracomment>Message box over the main window for a fault that cannot happen: a digit that passed the check could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coś się popsuło, buuuuuuuuuuu</translation>
     </message>
     <message>
         <source>Please check that I picked the correct text off the clipboard. If I didn&apos;t you may change it now.</source>
         <extracomment>The prompt of the input box that shows a pasted text for checking before it is used; the box grows to fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy ze schowka pobrano właściwy tekst. Jeśli nie, możesz go teraz poprawić.</translation>
     </message>
     <message>
         <source>Paste Text (As Decimal Long Value)</source>
         <extracomment>Title of the input box that shows a pasted long value for checking.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wklejanie tekstu (jako dziesiętna wartość long)</translation>
     </message>
     <message>
         <source>&amp;Copy HTML</source>
         <extracomment>Main window button, compact layout; about 12 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj &amp;HTML</translation>
     </message>
     <message>
         <source>&amp;Eyedropper</source>
         <extracomment>Main window button under the swatch; about 12 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pipeta</translation>
     </message>
     <message>
         <source>&amp;Paste HTML</source>
         <extracomment>Main window button, compact layout; about 12 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wkl&amp;ej HTML</translation>
     </message>
     <message>
         <source>Copy Long Value</source>
         <extracomment>Main window button, expanded layout; two lines of about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj wartość long</translation>
     </message>
     <message>
         <source>Paste Long Value</source>
         <extracomment>Main window button, expanded layout; two lines of about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wklej wartość long</translation>
     </message>
     <message>
         <source>Pa&amp;lette</source>
         <extracomment>Main window button that opens the color dialog; about 7 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;aleta</translation>
     </message>
     <message>
         <source>Set Bgrd</source>
         <extracomment>Main window button: the current color becomes the sample text&apos;s background. About 10 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw tło</translation>
     </message>
     <message>
         <source>Set Fgd</source>
         <extracomment>Main window button: the current color becomes the sample text&apos;s color. About 10 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw tekst</translation>
     </message>
     <message>
         <source>Actual color</source>
         <extracomment>Tooltip of the main window&apos;s color swatch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący kolor</translation>
     </message>
     <message>
         <source>Long integer for selected color</source>
         <extracomment>Tooltip of the main window&apos;s long value (the color as one decimal number).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość long wybranego koloru</translation>
     </message>
     <message>
         <source>Pick a color from desktop</source>
         <extracomment>Tooltip of the Eyedropper button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz kolor z pulpitu</translation>
     </message>
     <message>
         <source>AIM COLOR:</source>
         <extracomment>Caption over the main window&apos;s long value, the messenger&apos;s name for the color number; about 10 characters on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KOLOR AIM:</translation>
     </message>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
         <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>To pole pokazuje przykładowy tekst, by sprawdzić, czy zestawienia kolorów są czytelne</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The code box&apos;s popup menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The code box&apos;s popup menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <source>&amp;Always On Top</source>
         <extracomment>The main window&apos;s popup menu: keeps the window above all others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zawsze na wierzchu</translation>
     </message>
     <message>
         <source>&amp;Set Desktop Color</source>
         <extracomment>The main window&apos;s popup menu: the current color behind the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustaw kolor pulpitu</translation>
     </message>
     <message>
         <source>Copy &amp;Long Value</source>
         <extracomment>The main window&apos;s popup menu: the decimal long value to the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj wartość &amp;long</translation>
     </message>
     <message>
         <source>Paste Long &amp;Value</source>
         <extracomment>The main window&apos;s popup menu: a decimal long value from the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wklej wa&amp;rtość long</translation>
     </message>
     <message>
         <source>Color swatch</source>
         <extracomment>Screen reader name of the main window&apos;s swatch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Próbka koloru</translation>
     </message>
     <message>
         <source>Long value</source>
         <extracomment>Screen reader name of the long value under &quot;AIM COLOR:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość long</translation>
     </message>
     <message>
         <source>Long value, decimal</source>
         <extracomment>Screen reader name of the expanded layout&apos;s decimal long value box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość long, dziesiętnie</translation>
     </message>
     <message>
         <source>Long value, hexadecimal</source>
         <extracomment>Screen reader name of the expanded layout&apos;s hexadecimal long value box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość long, szesnastkowo</translation>
     </message>
     <message>
         <source>Red</source>
         <extracomment>Screen reader name of the red component box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Green</source>
         <extracomment>Screen reader name of the green component box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Blue</source>
         <extracomment>Screen reader name of the blue component box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>HTML code</source>
         <extracomment>Screen reader name of the #RRGGBB code box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kod HTML</translation>
     </message>
     <message>
         <source>Sample text</source>
         <extracomment>Screen reader name of the expanded layout&apos;s sample text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przykładowy tekst</translation>
     </message>
     <message>
         <source>Background color</source>
         <extracomment>Screen reader name of the box with the sample text&apos;s background code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła</translation>
     </message>
     <message>
         <source>Text color</source>
         <extracomment>Screen reader name of the box with the sample text&apos;s color code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu</translation>
     </message>
     <message>
         <source>Red, step 1</source>
         <extracomment>Screen reader name of an arrow pair that steps the red box by 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony, krok 1</translation>
     </message>
     <message>
         <source>Red, step 10</source>
         <extracomment>Screen reader name of an arrow pair that steps the red box by 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony, krok 10</translation>
     </message>
     <message>
         <source>Green, step 1</source>
         <extracomment>Screen reader name of an arrow pair that steps the green box by 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zielony, krok 1</translation>
     </message>
     <message>
         <source>Green, step 10</source>
         <extracomment>Screen reader name of an arrow pair that steps the green box by 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zielony, krok 10</translation>
     </message>
     <message>
         <source>Blue, step 1</source>
         <extracomment>Screen reader name of an arrow pair that steps the blue box by 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski, krok 1</translation>
     </message>
     <message>
         <source>Blue, step 10</source>
         <extracomment>Screen reader name of an arrow pair that steps the blue box by 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski, krok 10</translation>
     </message>
     <message>
         <source>The color as # and two hexadecimal digits each for red, green and blue</source>
         <extracomment>Screen reader description of the code box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kolor jako # i po dwie cyfry szesnastkowe dla czerwonego, zielonego i niebieskiego</translation>
     </message>
     <message>
         <source>The long value in hexadecimal: blue, green, red</source>
         <extracomment>Screen reader description of the hexadecimal long value box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość long szesnastkowo: niebieski, zielony, czerwony</translation>
     </message>
     <message>
         <source>Switches between the compact and the expanded layout</source>
         <extracomment>Screen reader description of the &gt;&gt; / &lt;&lt; button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przełącza między układem zwartym a rozszerzonym</translation>
     </message>
     <message>
         <source>Chooses the color in the color dialog</source>
         <extracomment>Screen reader description of the Palette button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybiera kolor w oknie wyboru koloru</translation>
     </message>
     <message>
         <source>Makes the current color the sample text&apos;s background</source>
         <extracomment>Screen reader description of the Set Bgrd button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia bieżący kolor jako tło przykładowego tekstu</translation>
     </message>
     <message>
         <source>Makes the current color the sample text&apos;s color</source>
         <extracomment>Screen reader description of the Set Fgd button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia bieżący kolor jako kolor przykładowego tekstu</translation>
     </message>
     <message>
         <source>The HTML code of the sample text&apos;s background color</source>
         <extracomment>Screen reader description of the box under Set Bgrd.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kod HTML koloru tła przykładowego tekstu</translation>
     </message>
     <message>
         <source>The HTML code of the sample text&apos;s color</source>
         <extracomment>Screen reader description of the box under Set Fgd.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kod HTML koloru przykładowego tekstu</translation>
     </message>
     <message>
         <source>Paste Text</source>
         <extracomment>Title of the input box that shows a pasted HTML code for checking.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wklejanie tekstu</translation>
     </message>
     <message>
         <source>%1, up</source>
         <extracomment>Screen reader name of an arrow pair&apos;s upper arrow; %1 is the pair&apos;s name (&quot;Red, step 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, w górę</translation>
     </message>
     <message>
         <source>%1, down</source>
         <extracomment>Screen reader name of an arrow pair&apos;s lower arrow; %1 is the pair&apos;s name (&quot;Red, step 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, w dół</translation>
     </message>
 </context>
 <context>
@@ -833,7 +841,8 @@ $WINEPREFIX (default ~/.wine).</source>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
         <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klik wybiera · Esc anuluje
+Kółko lub +/− powiększa</translation>
     </message>
 </context>
 <context>
@@ -874,12 +883,12 @@ Wheel or +/− zooms</source>
     <message>
         <source>Copied to the clipboard</source>
         <extracomment>The line under a pick&apos;s desktop notification, whose summary is the color.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano do schowka</translation>
     </message>
     <message>
         <source>Picked from the screen</source>
         <extracomment>The line under a pick&apos;s desktop notification without --copy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano z ekranu</translation>
     </message>
 </context>
 </TS>
