@@ -510,6 +510,11 @@ werden aus $WINEPREFIX gelesen (Standard ~/.wine).</translation>
         <extracomment>A line on standard error of a pick from the command line, after &quot;tintora: &quot;.</extracomment>
         <translation>der Bildschirm konnte nicht aufgenommen werden</translation>
     </message>
+    <message>
+        <source>README.md in Tintora&apos;s source tells what this help leaves out.</source>
+        <extracomment>The last line of --help: at most 79 characters. Keep &quot;README.md&quot; as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CompositorCopy</name>

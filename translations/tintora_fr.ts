@@ -511,6 +511,11 @@ sont lus dans $WINEPREFIX (par défaut ~/.wine).</translation>
         <extracomment>A line on standard error of a pick from the command line, after &quot;tintora: &quot;.</extracomment>
         <translation>l&apos;écran n&apos;a pas pu être capturé</translation>
     </message>
+    <message>
+        <source>README.md in Tintora&apos;s source tells what this help leaves out.</source>
+        <extracomment>The last line of --help: at most 79 characters. Keep &quot;README.md&quot; as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CompositorCopy</name>
