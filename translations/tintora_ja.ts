@@ -550,32 +550,32 @@ $WINEPREFIX (既定は ~/.wine) から読み込まれます。</translation>
     <message>
         <source>Tintora</source>
         <extracomment>The program&apos;s name in the application menu. Leave it as it is unless your language writes names in a script of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora</translation>
     </message>
     <message>
         <source>Colour Picker</source>
         <extracomment>What kind of program it is, shown beside or below its name in the application menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カラーピッカー</translation>
     </message>
     <message>
         <source>Compose a colour or pick it from the screen and copy it as an HTML code or a messenger colour value</source>
         <extracomment>The application menu&apos;s tooltip for the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>色を作成したり画面から取得したりして、HTML コードまたはメッセンジャーの色の値としてコピーします</translation>
     </message>
     <message>
         <source>colour;color;picker;eyedropper;HTML;RGB;hex;swatch;messenger;</source>
         <extracomment>Words that find the program in the application menu&apos;s search. Translate them as one list: each word followed by a plain semicolon &quot;;&quot; (not a full-width one), the last one too, and no other semicolons. Keep or drop words, or add your language&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>colour;color;picker;eyedropper;HTML;RGB;hex;swatch;messenger;色;カラー;カラーピッカー;スポイト;16進数;色見本;メッセンジャー;</translation>
     </message>
     <message>
         <source>Messenger Colours (Chromaset)</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it opens the window for the instant messenger&apos;s colours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メッセンジャーの色 (Chromaset)</translation>
     </message>
     <message>
         <source>Pick a Color</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it picks one colour from the screen and copies it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>色を取得</translation>
     </message>
 </context>
 <context>
@@ -851,32 +851,32 @@ Wheel or +/− zooms</source>
     <message>
         <source>Compose, pick and convert colours</source>
         <extracomment>The one-line summary under the program&apos;s name in a software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>色の作成、取得、変換</translation>
     </message>
     <message>
         <source>Tintora is a small, fast colour utility for web authors and instant messenger users. Compose a colour from its red, green and blue parts by typing them, stepping them with arrow buttons, choosing them in the colour dialog or picking any pixel of the screen with the eyedropper, and see it at once in every form Tintora knows:</source>
         <extracomment>The first paragraph of the software centre&apos;s description; a list of the forms follows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora は、Web 制作者やインスタントメッセンジャーのユーザー向けの小さく高速な色ユーティリティです。赤、緑、青の各成分を入力したり、矢印ボタンで増減したり、色ダイアログで選んだり、スポイトで画面上の任意のピクセルから取得したりして色を作成すると、Tintora が扱うすべての形式ですぐに確認できます:</translation>
     </message>
     <message>
         <source>as a swatch;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>色見本</translation>
     </message>
     <message>
         <source>as an HTML colour code whose digit pairs are drawn in red, green and blue;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>数字の組を赤、緑、青で表示した HTML カラーコード</translation>
     </message>
     <message>
         <source>as the decimal colour value that an instant messenger keeps, and its hexadecimal form.</source>
         <extracomment>The last item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>インスタントメッセンジャーが保存する 10 進数の色の値と、その 16 進数表記。</translation>
     </message>
     <message>
         <source>The code and the value go to and come from the clipboard, the colour can be tried on a sample text and it can become the desktop background colour. A second window, Chromaset, edits the message colours and font that the messenger keeps for each screen name in its Wine registry.</source>
         <extracomment>The description&apos;s last paragraph. Chromaset is the name of the program&apos;s second window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コードと値はクリップボードにコピーしたりクリップボードから貼り付けたりでき、色はサンプル文字で試したり、デスクトップの背景色にしたりできます。2 つ目のウィンドウ Chromaset では、メッセンジャーが Wine レジストリにスクリーン名ごとに保存しているメッセージの色とフォントを編集できます。</translation>
     </message>
 </context>
 <context>

@@ -548,32 +548,32 @@ $WINEPREFIX（默认为 ~/.wine）读取。</translation>
     <message>
         <source>Tintora</source>
         <extracomment>The program&apos;s name in the application menu. Leave it as it is unless your language writes names in a script of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora</translation>
     </message>
     <message>
         <source>Colour Picker</source>
         <extracomment>What kind of program it is, shown beside or below its name in the application menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取色器</translation>
     </message>
     <message>
         <source>Compose a colour or pick it from the screen and copy it as an HTML code or a messenger colour value</source>
         <extracomment>The application menu&apos;s tooltip for the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>调配颜色或从屏幕拾取颜色，并将其复制为 HTML 代码或即时通讯程序的颜色值</translation>
     </message>
     <message>
         <source>colour;color;picker;eyedropper;HTML;RGB;hex;swatch;messenger;</source>
         <extracomment>Words that find the program in the application menu&apos;s search. Translate them as one list: each word followed by a plain semicolon &quot;;&quot; (not a full-width one), the last one too, and no other semicolons. Keep or drop words, or add your language&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>colour;color;picker;eyedropper;HTML;RGB;hex;swatch;messenger;颜色;取色;取色器;拾色器;吸管;十六进制;色样;即时通讯;</translation>
     </message>
     <message>
         <source>Messenger Colours (Chromaset)</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it opens the window for the instant messenger&apos;s colours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>即时通讯颜色（Chromaset）</translation>
     </message>
     <message>
         <source>Pick a Color</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it picks one colour from the screen and copies it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>拾取颜色</translation>
     </message>
 </context>
 <context>
@@ -849,32 +849,32 @@ Wheel or +/− zooms</source>
     <message>
         <source>Compose, pick and convert colours</source>
         <extracomment>The one-line summary under the program&apos;s name in a software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>调配、拾取和转换颜色</translation>
     </message>
     <message>
         <source>Tintora is a small, fast colour utility for web authors and instant messenger users. Compose a colour from its red, green and blue parts by typing them, stepping them with arrow buttons, choosing them in the colour dialog or picking any pixel of the screen with the eyedropper, and see it at once in every form Tintora knows:</source>
         <extracomment>The first paragraph of the software centre&apos;s description; a list of the forms follows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora 是一款小巧、快速的颜色工具，适合网页作者和即时通讯用户使用。您可以通过输入数值、用箭头按钮逐步调整、在颜色对话框中选择，或用取色器拾取屏幕上的任意像素，由红、绿、蓝三个分量调配出一种颜色，并立即以 Tintora 支持的每种形式查看它：</translation>
     </message>
     <message>
         <source>as a swatch;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>色样；</translation>
     </message>
     <message>
         <source>as an HTML colour code whose digit pairs are drawn in red, green and blue;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HTML 颜色代码，其中各对数字分别以红色、绿色和蓝色显示；</translation>
     </message>
     <message>
         <source>as the decimal colour value that an instant messenger keeps, and its hexadecimal form.</source>
         <extracomment>The last item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>即时通讯程序所保存的十进制颜色值及其十六进制形式。</translation>
     </message>
     <message>
         <source>The code and the value go to and come from the clipboard, the colour can be tried on a sample text and it can become the desktop background colour. A second window, Chromaset, edits the message colours and font that the messenger keeps for each screen name in its Wine registry.</source>
         <extracomment>The description&apos;s last paragraph. Chromaset is the name of the program&apos;s second window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>代码和颜色值可以复制到剪贴板或从剪贴板粘贴，颜色可以在示例文字上试用，也可以设为桌面背景色。第二个窗口 Chromaset 用于编辑即时通讯程序在其 Wine 注册表中为每个用户名保存的消息颜色和字体。</translation>
     </message>
 </context>
 <context>
