@@ -151,12 +151,20 @@ std::string RegistryTreeKey::nameOf(const StoredValue& value) const {
     return source_->valueName(value.offset);
 }
 
-const RegistryTreeKey::StoredValue* RegistryTreeKey::findStored(std::string_view name) const {
+const RegistryTreeKey::StoredValue* RegistryTreeKey::findStored(std::string_view name,
+                                                                std::string* spelling) const {
     const std::u16string folded = foldName(name);
     const std::uint32_t hash = hashOf(folded);
     // Values keep no folded name: one whose hash matches is folded to be sure.
     const auto matches = [&](const StoredValue& value) {
-        return foldName(nameOf(value)) == folded;
+        std::string own = nameOf(value);
+        if (foldName(own) != folded) {
+            return false;
+        }
+        if (spelling != nullptr) {
+            *spelling = std::move(own);
+        }
+        return true;
     };
     if (valueIndex_) {
         const auto position =
@@ -171,9 +179,9 @@ const RegistryTreeKey::StoredValue* RegistryTreeKey::findStored(std::string_view
     return nullptr;
 }
 
-RegistryValue RegistryTreeKey::decoded(const StoredValue& value) const {
+RegistryValue RegistryTreeKey::decoded(const StoredValue& value, std::string name) const {
     RegistryValue out;
-    out.name = nameOf(value);
+    out.name = std::move(name);
     out.type = value.type;
     if (value.held && value.held->data) {
         out.data = *value.held->data;
@@ -190,18 +198,19 @@ RegistryValue RegistryTreeKey::decoded(const StoredValue& value) const {
 }
 
 std::optional<RegistryValue> RegistryTreeKey::findValue(std::string_view name) const {
-    const StoredValue* value = findStored(name);
+    std::string spelling;
+    const StoredValue* value = findStored(name, &spelling);
     if (value == nullptr) {
         return std::nullopt;
     }
-    return decoded(*value);
+    return decoded(*value, std::move(spelling));
 }
 
 std::vector<RegistryValue> RegistryTreeKey::values() const {
     std::vector<RegistryValue> out;
     out.reserve(values_.size());
     for (const StoredValue& value : values_) {
-        out.push_back(decoded(value));
+        out.push_back(decoded(value, nameOf(value)));
     }
     return out;
 }

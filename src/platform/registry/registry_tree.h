@@ -161,11 +161,12 @@ private:
 
     RegistryTreeKey(std::string name, std::uint32_t foldedHash);
     RegistryTreeKey* findFolded(const std::u16string& folded, std::uint32_t hash) const;
-    const StoredValue* findStored(std::string_view name) const;
+    // The value of that name, and its own spelling when asked for.
+    const StoredValue* findStored(std::string_view name, std::string* spelling = nullptr) const;
     StoredValue& addValue(std::uint32_t hash);
     HeldValue& held(StoredValue& value);
     std::string nameOf(const StoredValue& value) const;
-    RegistryValue decoded(const StoredValue& value) const;
+    RegistryValue decoded(const StoredValue& value, std::string name) const;
     void indexSubKeys() const;
 
     // Only the hash of the folded name is kept, as for values: a key whose
