@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tintora::platform {
@@ -35,8 +36,15 @@ struct KeyBlock {
 class KeyBlockList {
 public:
     KeyBlockList() = default;
-    KeyBlockList(KeyBlockList&&) noexcept = default;
-    KeyBlockList& operator=(KeyBlockList&&) noexcept = default;
+    KeyBlockList(KeyBlockList&& other) noexcept
+        : first_(other.first_), size_(std::exchange(other.size_, 0)),
+          more_(std::move(other.more_)) {}
+    KeyBlockList& operator=(KeyBlockList&& other) noexcept {
+        first_ = other.first_;
+        size_ = std::exchange(other.size_, 0);
+        more_ = std::move(other.more_);
+        return *this;
+    }
 
     void push_back(const KeyBlock& block);
     std::size_t size() const { return size_; }
