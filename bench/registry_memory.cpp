@@ -6,6 +6,7 @@
 // Usage: registry_memory [MEGABYTES]   (32 unless given)
 #include "platform/registry/wine_registry_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,9 +34,11 @@ void writeFile(const std::filesystem::path& file, std::size_t bytes, bool blank)
     out << text;
     std::size_t written = text.size();
     text.clear();
+    // The file stays within the size given, so that the store's largest
+    // (256 MB) can be asked for.
     for (int i = 0; written < bytes; ++i) {
         if (blank) {
-            text.assign(1 << 20, '\n');
+            text.assign(std::min<std::size_t>(1 << 20, bytes - written), '\n');
         } else {
             text += "\n[Software\\\\Group" + std::to_string(i / 100) + "\\\\Key" +
                     std::to_string(i) + "] 1797899694\n#time=1dd91ac4388b872\n";
@@ -43,6 +46,8 @@ void writeFile(const std::filesystem::path& file, std::size_t bytes, bool blank)
             text += "\"Flags\"=dword:0000000" + std::to_string(i % 10) + "\n";
             text += "\"Path\"=\"C:\\\\windows\\\\system32\\\\lib" + std::to_string(i) + ".dll\"\n";
             text += "\"Data\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f\n";
+            if (written + text.size() > bytes)
+                break;
         }
         out << text;
         written += text.size();

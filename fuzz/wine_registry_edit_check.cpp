@@ -57,15 +57,15 @@ void expectSameTree(const RegistryTreeKey& before, const RegistryTreeKey& after,
     for (const RegistryValue& old : before.values()) {
         if (isTarget && registry_names::sameName(old.name, valueName))
             continue;
-        const RegistryValue* now = after.findValue(old.name);
-        FUZZ_CHECK(now != nullptr, "value %s of %s lost", old.name.c_str(), joined(path).c_str());
+        const std::optional<RegistryValue> now = after.findValue(old.name);
+        FUZZ_CHECK(now.has_value(), "value %s of %s lost", old.name.c_str(), joined(path).c_str());
         FUZZ_CHECK(now->name == old.name && now->type == old.type && now->data == old.data,
                    "value %s of %s changed", old.name.c_str(), joined(path).c_str());
     }
-    const std::size_t added = isTarget && before.findValue(valueName) == nullptr ? 1 : 0;
-    FUZZ_CHECK(after.values().size() == before.values().size() + added,
-               "values of %s: %zu before, %zu after", joined(path).c_str(), before.values().size(),
-               after.values().size());
+    const std::size_t added = isTarget && !before.findValue(valueName) ? 1 : 0;
+    FUZZ_CHECK(after.valueCount() == before.valueCount() + added,
+               "values of %s: %zu before, %zu after", joined(path).c_str(), before.valueCount(),
+               after.valueCount());
 }
 
 struct Line {
@@ -96,7 +96,7 @@ std::vector<Line> untouchableLines(const WineRegistryFile& file, const Path& tar
             if (block.timeLine)
                 touchable.insert(*block.timeLine);
         }
-        if (const RegistryValue* value = key->findValue(valueName); value && value->span) {
+        if (const auto value = key->findValue(valueName); value && value->span) {
             for (std::size_t i = 0; i < value->span->lineCount; ++i)
                 touchable.insert(value->span->firstLine + i);
             for (const FileSpan& earlier : value->earlierSpans)
@@ -129,8 +129,8 @@ void checkValueSetInFile(const std::string& bytes) {
     const Path& target = keys[choice % keys.size()];
     const RegistryTreeKey& key = *before.root.find(target);
     std::string valueName = "Fuzz\\\"Value\xc3\xa9";
-    if (!key.values().empty() && (choice >> 8) % 3 != 0)
-        valueName = key.values()[(choice >> 12) % key.values().size()].name;
+    if (key.valueCount() != 0 && (choice >> 8) % 3 != 0)
+        valueName = key.valueName((choice >> 12) % key.valueCount());
     const std::uint32_t types[] = {registry_type::Dword, registry_type::String,
                                    registry_type::Binary, registry_type::MultiString,
                                    registry_type::ExpandString};
@@ -152,8 +152,8 @@ void checkValueSetInFile(const std::string& bytes) {
 
     Path walk;
     expectSameTree(before.root, after.root, walk, target, valueName);
-    const RegistryValue* value = after.root.find(target)->findValue(valueName);
-    FUZZ_CHECK(value != nullptr, "the value written is not there");
+    const std::optional<RegistryValue> value = after.root.find(target)->findValue(valueName);
+    FUZZ_CHECK(value.has_value(), "the value written is not there");
     FUZZ_CHECK(value->type == type, "type %u read back as %u", type, value->type);
     FUZZ_CHECK(value->data == storeDataFromFileData(type, fileDataFromStoreData(type, storeData)),
                "the data written does not read back");

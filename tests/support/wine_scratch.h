@@ -102,10 +102,10 @@ inline void expectSameTree(const RegistryTreeKey& actual, const RegistryTreeKey&
         expectSameTree(*actual.subKeys()[i], *expected.subKeys()[i],
                        path + "\\" + expected.subKeys()[i]->name());
     }
-    EXPECT_EQ(actual.values().size(), expected.values().size()) << path;
+    EXPECT_EQ(actual.valueCount(), expected.valueCount()) << path;
     for (const RegistryValue& want : expected.values()) {
-        const RegistryValue* got = actual.findValue(want.name);
-        ASSERT_NE(got, nullptr) << path << " value " << want.name;
+        const std::optional<RegistryValue> got = actual.findValue(want.name);
+        ASSERT_TRUE(got) << path << " value " << want.name;
         EXPECT_EQ(got->name, want.name) << path;
         EXPECT_EQ(got->type, want.type) << path << " value " << want.name;
         EXPECT_EQ(got->data, want.data) << path << " value " << want.name;

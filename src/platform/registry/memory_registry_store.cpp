@@ -28,9 +28,7 @@ std::int32_t MemoryRegistryStore::storeValue(const KeyPlace& place, std::string_
     if (key == nullptr) {
         return registry_status::KeyDeleted;
     }
-    RegistryValue& value = key->value(valueName);
-    value.type = type;
-    value.data = std::move(data);
+    key->setValue(valueName, type, std::move(data));
     return registry_status::Success;
 }
 
@@ -53,9 +51,7 @@ void MemoryRegistryStore::createKey(RegistryKey root, std::string_view subKeyPat
 void MemoryRegistryStore::putValue(RegistryKey root, std::string_view subKeyPath,
                                    std::string_view valueName, std::uint32_t type,
                                    std::vector<std::byte> data) {
-    RegistryValue& value = createdKey(root, subKeyPath).value(valueName);
-    value.type = type;
-    value.data = std::move(data);
+    createdKey(root, subKeyPath).setValue(valueName, type, std::move(data));
 }
 
 void MemoryRegistryStore::putString(RegistryKey root, std::string_view subKeyPath,
@@ -83,8 +79,7 @@ std::optional<RegistryValue> MemoryRegistryStore::storedValue(RegistryKey root,
     if (key == nullptr) {
         return std::nullopt;
     }
-    const RegistryValue* value = key->findValue(valueName);
-    return value ? std::optional<RegistryValue>(*value) : std::nullopt;
+    return key->findValue(valueName);
 }
 
 } // namespace tintora::platform

@@ -67,8 +67,8 @@ ResolvedKey follow(const RegistryTreeKey& root, const RegistryTreeKey& key,
         return {};
     }
     --budget.linksLeft;
-    const RegistryValue* target = key.findValue(kLinkTargetValue);
-    if (target == nullptr) {
+    const std::optional<RegistryValue> target = key.findValue(kLinkTargetValue);
+    if (!target) {
         return {};
     }
     // Wine reads the value's bytes as the path, whatever its type.

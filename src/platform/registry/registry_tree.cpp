@@ -1,6 +1,7 @@
-#include "platform/registry/registry_tree.h"
+#include "platform/registry/name_index_p.h"
 
 #include "platform/registry/registry_names.h"
+#include "platform/registry/registry_tree.h"
 
 #include <algorithm>
 #include <new>
@@ -18,11 +19,32 @@ std::uint32_t hashOf(const std::u16string& folded) {
 
 } // namespace
 
+void KeyBlockList::push_back(const KeyBlock& block) {
+    if (size_ == 0) {
+        first_ = block;
+    } else {
+        if (!more_) {
+            more_ = std::make_unique<std::vector<KeyBlock>>(1, first_);
+        }
+        more_->push_back(block);
+    }
+    ++size_;
+}
+
+void KeyBlockList::shrink_to_fit() {
+    if (more_) {
+        more_->shrink_to_fit();
+    }
+}
+
 RegistryTreeKey::RegistryTreeKey(std::string name)
     : name_(std::move(name)), foldedHash_(hashOf(foldName(name_))) {}
 
 RegistryTreeKey::RegistryTreeKey(std::string name, std::uint32_t foldedHash)
     : name_(std::move(name)), foldedHash_(foldedHash) {}
+
+RegistryTreeKey::RegistryTreeKey(RegistryTreeKey&&) noexcept = default;
+RegistryTreeKey& RegistryTreeKey::operator=(RegistryTreeKey&&) noexcept = default;
 
 RegistryTreeKey::~RegistryTreeKey() {
     // The keys below are taken apart one at a time from a list, not each
@@ -54,13 +76,9 @@ RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
 RegistryTreeKey* RegistryTreeKey::findFolded(const std::u16string& folded,
                                              std::uint32_t hash) const {
     if (subKeyIndex_) {
-        const auto [first, last] = subKeyIndex_->equal_range(hash);
-        for (auto it = first; it != last; ++it) {
-            if (foldName(it->second->name_) == folded) {
-                return it->second;
-            }
-        }
-        return nullptr;
+        const auto position = subKeyIndex_->find(
+            hash, [&](std::uint32_t at) { return foldName(subKeys_[at]->name_) == folded; });
+        return position ? subKeys_[*position].get() : nullptr;
     }
     for (const auto& sub : subKeys_) {
         if (sub->foldedHash_ == hash && foldName(sub->name_) == folded) {
@@ -70,6 +88,16 @@ RegistryTreeKey* RegistryTreeKey::findFolded(const std::u16string& folded,
     return nullptr;
 }
 
+void RegistryTreeKey::indexSubKeys() const {
+    if (!subKeyIndex_) {
+        subKeyIndex_ = std::make_unique<NameIndex>();
+    }
+    subKeyIndex_->clear();
+    for (std::uint32_t i = 0; i < subKeys_.size(); ++i) {
+        subKeyIndex_->insert(subKeys_[i]->foldedHash_, i);
+    }
+}
+
 RegistryTreeKey& RegistryTreeKey::subKey(std::string_view name) {
     const std::u16string folded = foldName(name);
     const std::uint32_t hash = hashOf(folded);
@@ -77,18 +105,16 @@ RegistryTreeKey& RegistryTreeKey::subKey(std::string_view name) {
         return *existing;
     }
     std::unique_ptr<RegistryTreeKey> created(new RegistryTreeKey(std::string(name), hash));
+    created->source_ = source_;
     if (subKeysSorted_ && !subKeys_.empty() && !(foldName(subKeys_.back()->name_) < folded)) {
         subKeysSorted_ = false;
     }
     subKeys_.push_back(std::move(created));
     RegistryTreeKey& added = *subKeys_.back();
     if (subKeyIndex_) {
-        subKeyIndex_->emplace(added.foldedHash_, &added);
+        subKeyIndex_->insert(hash, static_cast<std::uint32_t>(subKeys_.size() - 1));
     } else if (subKeys_.size() > kMostWithoutIndex) {
-        subKeyIndex_ = std::make_unique<SubKeyIndex>();
-        for (const auto& sub : subKeys_) {
-            subKeyIndex_->emplace(sub->foldedHash_, sub.get());
-        }
+        indexSubKeys();
     }
     return added;
 }
@@ -110,53 +136,148 @@ const std::vector<std::unique_ptr<RegistryTreeKey>>& RegistryTreeKey::subKeys() 
         }
         subKeys_ = std::move(sorted);
         subKeysSorted_ = true;
+        // The index holds positions, which the sort has changed.
+        if (subKeyIndex_) {
+            indexSubKeys();
+        }
     }
     return subKeys_;
 }
 
-RegistryValue* RegistryTreeKey::findValue(std::string_view name) {
-    return const_cast<RegistryValue*>(std::as_const(*this).findValue(name));
+std::string RegistryTreeKey::nameOf(const StoredValue& value) const {
+    if (value.held && value.held->name) {
+        return *value.held->name;
+    }
+    return source_->valueName(value.offset);
 }
 
-const RegistryValue* RegistryTreeKey::findValue(std::string_view name) const {
+const RegistryTreeKey::StoredValue* RegistryTreeKey::findStored(std::string_view name,
+                                                                std::string* spelling) const {
     const std::u16string folded = foldName(name);
     const std::uint32_t hash = hashOf(folded);
     // Values keep no folded name: one whose hash matches is folded to be sure.
-    if (valueIndex_) {
-        const auto [first, last] = valueIndex_->equal_range(hash);
-        for (auto it = first; it != last; ++it) {
-            if (foldName(values_[it->second].name) == folded) {
-                return &values_[it->second];
-            }
+    const auto matches = [&](const StoredValue& value) {
+        std::string own = nameOf(value);
+        if (foldName(own) != folded) {
+            return false;
         }
-        return nullptr;
+        if (spelling != nullptr) {
+            *spelling = std::move(own);
+        }
+        return true;
+    };
+    if (valueIndex_) {
+        const auto position =
+            valueIndex_->find(hash, [&](std::uint32_t at) { return matches(values_[at]); });
+        return position ? &values_[*position] : nullptr;
     }
-    for (const RegistryValue& value : values_) {
-        if (value.foldedHash == hash && foldName(value.name) == folded) {
+    for (const StoredValue& value : values_) {
+        if (value.foldedHash == hash && matches(value)) {
             return &value;
         }
     }
     return nullptr;
 }
 
-RegistryValue& RegistryTreeKey::value(std::string_view name) {
-    if (RegistryValue* existing = findValue(name)) {
-        return *existing;
+RegistryValue RegistryTreeKey::decoded(const StoredValue& value, std::string name) const {
+    RegistryValue out;
+    out.name = std::move(name);
+    out.type = value.type;
+    if (value.held && value.held->data) {
+        out.data = *value.held->data;
+    } else if (value.span.lineCount != 0) {
+        out.data = source_->valueData(value.offset);
     }
-    RegistryValue added;
-    added.name = std::string(name);
-    added.foldedHash = hashOf(foldName(name));
+    if (value.span.lineCount != 0) {
+        out.span = value.span;
+    }
+    if (value.held) {
+        out.earlierSpans = value.held->earlierSpans;
+    }
+    return out;
+}
+
+std::optional<RegistryValue> RegistryTreeKey::findValue(std::string_view name) const {
+    std::string spelling;
+    const StoredValue* value = findStored(name, &spelling);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return decoded(*value, std::move(spelling));
+}
+
+std::vector<RegistryValue> RegistryTreeKey::values() const {
+    std::vector<RegistryValue> out;
+    out.reserve(values_.size());
+    for (const StoredValue& value : values_) {
+        out.push_back(decoded(value, nameOf(value)));
+    }
+    return out;
+}
+
+std::string RegistryTreeKey::valueName(std::size_t index) const {
+    return nameOf(values_.at(index));
+}
+
+std::optional<FileSpan> RegistryTreeKey::valueSpan(std::size_t index) const {
+    const StoredValue& value = values_.at(index);
+    return value.span.lineCount != 0 ? std::optional<FileSpan>(value.span) : std::nullopt;
+}
+
+RegistryTreeKey::StoredValue& RegistryTreeKey::addValue(std::uint32_t hash) {
+    StoredValue added;
+    added.foldedHash = hash;
     values_.push_back(std::move(added));
     const auto position = static_cast<std::uint32_t>(values_.size() - 1);
     if (valueIndex_) {
-        valueIndex_->emplace(values_.back().foldedHash, position);
+        valueIndex_->insert(hash, position);
     } else if (values_.size() > kMostWithoutIndex) {
-        valueIndex_ = std::make_unique<ValueIndex>();
+        valueIndex_ = std::make_unique<NameIndex>();
         for (std::uint32_t i = 0; i < values_.size(); ++i) {
-            valueIndex_->emplace(values_[i].foldedHash, i);
+            valueIndex_->insert(values_[i].foldedHash, i);
         }
     }
     return values_.back();
+}
+
+RegistryTreeKey::HeldValue& RegistryTreeKey::held(StoredValue& value) {
+    if (!value.held) {
+        value.held = std::make_unique<HeldValue>();
+    }
+    return *value.held;
+}
+
+void RegistryTreeKey::setValue(std::string_view name, std::uint32_t type,
+                               std::vector<std::byte> data) {
+    auto* value = const_cast<StoredValue*>(findStored(name));
+    if (value == nullptr) {
+        value = &addValue(hashOf(foldName(name)));
+        held(*value).name = std::string(name);
+    }
+    value->type = type;
+    held(*value).data = std::move(data);
+}
+
+void RegistryTreeKey::putFileValue(std::string_view name, std::uint32_t type, std::uint32_t offset,
+                                   const FileSpan& span) {
+    auto* value = const_cast<StoredValue*>(findStored(name));
+    if (value == nullptr) {
+        value = &addValue(hashOf(foldName(name)));
+    } else {
+        // The later line wins, but the value keeps the name it was first
+        // read with, which that line may spell otherwise.
+        HeldValue& earlier = held(*value);
+        if (!earlier.name) {
+            earlier.name = nameOf(*value);
+        }
+        earlier.data.reset();
+        if (value->span.lineCount != 0) {
+            earlier.earlierSpans.push_back(value->span);
+        }
+    }
+    value->type = type;
+    value->offset = offset;
+    value->span = span;
 }
 
 void RegistryTreeKey::shrinkToFit() {

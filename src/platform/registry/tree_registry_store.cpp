@@ -82,8 +82,8 @@ std::int32_t TreeRegistryStore::queryValue(RegistryKey key, std::string_view val
     if (const std::int32_t result = keyAt(opened->place, found); result != status::Success) {
         return result == status::NotFound ? status::KeyDeleted : result;
     }
-    const RegistryValue* value = found->findValue(valueName);
-    if (value == nullptr) {
+    const std::optional<RegistryValue> value = found->findValue(valueName);
+    if (!value) {
         return status::NotFound;
     }
     type = value->type;

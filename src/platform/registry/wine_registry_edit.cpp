@@ -207,13 +207,13 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
     }
     const RegistryTreeKey* key = reached.key;
     const std::vector<std::byte> data = fileDataFromStoreData(valueType, storeData);
-    const RegistryValue* existing = key->findValue(valueName);
+    const std::optional<RegistryValue> existing = key->findValue(valueName);
     // An existing value keeps the spelling it was first given.
     const std::string name = existing ? existing->name : std::string(valueName);
     const std::string value = formatWineValue(name, valueType, data);
     LineEdits edits(file);
 
-    if (existing != nullptr && existing->span) {
+    if (existing && existing->span) {
         const FileSpan& span = *existing->span;
         touchBlock(file, key->blocks[span.block], time, edits);
         edits.replace(span.firstLine, withLineEnds(value, edits.lineEnd(span.firstLine)));
@@ -231,11 +231,11 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
         touchBlock(file, block, time, edits);
         // In name order among the block's values, as Wine keeps them.
         std::optional<std::size_t> before;
-        for (const RegistryValue& other : key->values()) {
-            if (other.span && other.span->block == 0 &&
-                registry_names::compareNames(other.name, name) > 0) {
-                before = std::min<std::size_t>(before.value_or(other.span->firstLine),
-                                               other.span->firstLine);
+        for (std::size_t i = 0; i < key->valueCount(); ++i) {
+            const auto span = key->valueSpan(i);
+            if (span && span->block == 0 &&
+                registry_names::compareNames(key->valueName(i), name) > 0) {
+                before = std::min<std::size_t>(before.value_or(span->firstLine), span->firstLine);
             }
         }
         std::size_t at = before.value_or(block.lastLine + 1);
@@ -243,10 +243,10 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
         // the file would take a line put after it as its own, and the new value
         // would be lost; the new line goes in front of that value instead.
         if (!before && at == file.lines.size() && mayContinue(file.line(block.lastLine))) {
-            for (const RegistryValue& other : key->values()) {
-                if (other.span && other.span->block == 0 &&
-                    other.span->firstLine + other.span->lineCount == at) {
-                    at = other.span->firstLine;
+            for (std::size_t i = 0; i < key->valueCount(); ++i) {
+                const auto span = key->valueSpan(i);
+                if (span && span->block == 0 && span->firstLine + span->lineCount == at) {
+                    at = span->firstLine;
                 }
             }
         }

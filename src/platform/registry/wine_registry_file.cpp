@@ -1,25 +1,25 @@
 #include "platform/registry/wine_registry_file.h"
 #include "platform/registry/registry_links_p.h"
 #include "platform/registry/wine_text_scan_p.h"
+#include "platform/registry/wine_value_reader_p.h"
 
 #include "platform/api/hex_digit.h"
 #include "platform/api/registry_store.h"
 #include "platform/registry/registry_names.h"
 #include "platform/registry/wine_registry_text.h"
 
+#include <limits>
+
 namespace tintora::platform {
 namespace {
 
 namespace text = wine_registry_text;
-namespace type = registry_type;
 
-using wine_text_scan::readHexNumber;
 using wine_text_scan::skipBlanks;
 
 // Wine refuses a key whose name, or any part of its path, is longer than this
-// (in UTF-16 units), and does not create a value whose name is.
+// (in UTF-16 units).
 constexpr std::size_t kLongestKeyName = 256;
-constexpr std::size_t kLongestValueName = 16383;
 
 std::vector<std::byte> unitsToBytes(const std::u16string& units) {
     std::vector<std::byte> bytes;
@@ -166,131 +166,23 @@ private:
 
     void parseValue(std::string_view line, std::size_t start) {
         std::u16string name;
-        std::size_t pos = 0;
-        if (line[start] == '@') {
-            pos = start + 1;
-        } else {
-            const auto end = text::unescape(line, start + 1, '"', name);
-            if (!end || name.size() > kLongestValueName) {
-                return;
-            }
-            pos = *end;
-        }
-        pos = skipBlanks(line, pos);
-        if (pos >= line.size() || line[pos] != '=') {
+        const auto pos = wine_value_reader::readName(line, start, name);
+        if (!pos) {
             return;
         }
-        pos = skipBlanks(line, pos + 1);
-
-        const std::size_t firstLine = index_;
-        RegistryValue& value = key_->value(registry_names::nameToUtf8(name));
-        std::uint32_t valueType = type::None;
-        std::vector<std::byte> data;
-        if (!parseData(line, pos, valueType, data)) {
-            // Wine keeps a malformed value's name, with no type and no data.
-            valueType = type::None;
-            data.clear();
-        }
-        value.type = valueType;
-        value.data = storeDataFromFileData(valueType, data);
-        if (value.span) {
-            value.earlierSpans.push_back(*value.span); // the later line wins
-        }
-        value.span = FileSpan{static_cast<std::uint32_t>(firstLine),
-                              static_cast<std::uint32_t>(index_ - firstLine + 1),
-                              static_cast<std::uint32_t>(block_)};
+        // Only the type and the lines are kept; the data is read again from
+        // the text when it is asked for.
+        const FileLine first = file_.lines[index_];
+        const wine_value_reader::TextLine firstLine{line,
+                                                    first.offset + first.length + first.endLength};
+        const auto read = wine_value_reader::readData(file_.bytes, firstLine, *pos, nullptr);
+        const FileSpan span{static_cast<std::uint32_t>(index_),
+                            static_cast<std::uint32_t>(read.lineCount),
+                            static_cast<std::uint32_t>(block_)};
+        key_->putFileValue(registry_names::nameToUtf8(name), read.type,
+                           static_cast<std::uint32_t>(first.offset), span);
+        index_ += read.lineCount - 1;
         key_->blocks[block_].lastLine = static_cast<std::uint32_t>(index_);
-    }
-
-    bool parseData(std::string_view line, std::size_t pos, std::uint32_t& valueType,
-                   std::vector<std::byte>& data) {
-        const std::string_view rest = line.substr(pos);
-        const auto startsWith = [&](std::string_view tag) {
-            return rest.substr(0, tag.size()) == tag;
-        };
-        if (startsWith("\"")) {
-            return parseString(line, pos + 1, type::String, valueType, data);
-        }
-        if (startsWith("str:\"")) {
-            return parseString(line, pos + 5, type::String, valueType, data);
-        }
-        if (startsWith("str(2):\"")) {
-            return parseString(line, pos + 8, type::ExpandString, valueType, data);
-        }
-        if (startsWith("str(7):\"")) {
-            return parseString(line, pos + 8, type::MultiString, valueType, data);
-        }
-        if (startsWith("dword:")) {
-            // Read as strtoul reads it, never checked, cut to 32 bits.
-            const auto number = static_cast<std::uint32_t>(readHexNumber(line, pos + 6).value);
-            valueType = type::Dword;
-            for (int shift = 0; shift < 32; shift += 8) {
-                data.push_back(static_cast<std::byte>((number >> shift) & 0xFF));
-            }
-            return true;
-        }
-        if (startsWith("hex:")) {
-            valueType = type::Binary;
-            return parseHex(line, pos + 4, data);
-        }
-        if (startsWith("hex(")) {
-            // The type as strtoul reads it, cut to 32 bits; with no digits at
-            // all, "hex():" is type 0.
-            const auto number = readHexNumber(line, pos + 4);
-            if (line.substr(number.end, 2) != "):") {
-                return false;
-            }
-            valueType = static_cast<std::uint32_t>(number.value);
-            return parseHex(line, number.end + 2, data);
-        }
-        return false;
-    }
-
-    static bool parseString(std::string_view line, std::size_t pos, std::uint32_t stringType,
-                            std::uint32_t& valueType, std::vector<std::byte>& data) {
-        std::u16string units;
-        if (!text::unescape(line, pos, '"', units)) {
-            return false;
-        }
-        units += u'\0'; // loaded strings always get their NUL
-        valueType = stringType;
-        data = unitsToBytes(units);
-        return true;
-    }
-
-    // A comma-separated list of bytes in hex, continued onto the next line
-    // after a "\".
-    bool parseHex(std::string_view line, std::size_t pos, std::vector<std::byte>& data) {
-        while (true) {
-            while (pos < line.size() && hexDigitValue(line[pos]) >= 0) {
-                // Each item as strtoul reads it: "0x12" is one byte.
-                const auto number = readHexNumber(line, pos);
-                if (number.value > 0xFF) {
-                    return false;
-                }
-                pos = number.end;
-                data.push_back(static_cast<std::byte>(number.value));
-                pos = skipBlanks(line, pos);
-                if (pos < line.size() && line[pos] == ',') {
-                    pos = skipBlanks(line, pos + 1);
-                }
-            }
-            pos = skipBlanks(line, pos);
-            if (pos == line.size()) {
-                return true;
-            }
-            if (line[pos] != '\\') {
-                return false;
-            }
-            // Continued: what follows the "\" is ignored, and so are the
-            // blanks that start the next line.
-            if (index_ + 1 >= file_.lines.size()) {
-                return false;
-            }
-            ++index_;
-            line = visible(index_);
-            pos = skipBlanks(line, 0);
-        }
     }
 
     WineRegistryFile& file_;
@@ -305,11 +197,42 @@ private:
 
 } // namespace
 
+// The text of a file as its keys ask it for their values' names and data.
+class WineValueText final : public ValueSource {
+public:
+    void attach(const std::string& text) { text_ = &text; }
+
+    std::string valueName(std::uint32_t offset) const override {
+        return registry_names::nameToUtf8(wine_value_reader::nameAt(*text_, offset));
+    }
+    std::vector<std::byte> valueData(std::uint32_t offset) const override {
+        const TextLine line = wine_value_reader::lineAt(*text_, offset);
+        std::u16string name;
+        std::vector<std::byte> data;
+        std::uint32_t valueType = registry_type::None;
+        if (const auto pos =
+                wine_value_reader::readName(line.visible, skipBlanks(line.visible, 0), name)) {
+            valueType = wine_value_reader::readData(*text_, line, *pos, &data).type;
+        }
+        return storeDataFromFileData(valueType, data);
+    }
+
+private:
+    using TextLine = wine_value_reader::TextLine;
+    const std::string* text_ = nullptr;
+};
+
+WineRegistryFile::WineRegistryFile() = default;
+WineRegistryFile::~WineRegistryFile() = default;
+
 WineRegistryFile::WineRegistryFile(WineRegistryFile&& other) noexcept
     : bytes(std::move(other.bytes)), lines(std::move(other.lines)),
       rejection(std::move(other.rejection)), arch(std::move(other.arch)),
-      root(std::move(other.root)) {
+      root(std::move(other.root)), valueText_(std::move(other.valueText_)) {
     lines.reattach(bytes);
+    if (valueText_) {
+        valueText_->attach(bytes);
+    }
 }
 
 WineRegistryFile& WineRegistryFile::operator=(WineRegistryFile&& other) noexcept {
@@ -318,7 +241,11 @@ WineRegistryFile& WineRegistryFile::operator=(WineRegistryFile&& other) noexcept
     rejection = std::move(other.rejection);
     arch = std::move(other.arch);
     root = std::move(other.root);
+    valueText_ = std::move(other.valueText_);
     lines.reattach(bytes);
+    if (valueText_) {
+        valueText_->attach(bytes);
+    }
     return *this;
 }
 
@@ -335,7 +262,15 @@ std::string_view WineRegistryFile::lineWithEnd(std::size_t index) const {
 WineRegistryFile parseWineRegistry(std::string bytes, std::optional<std::string> expectedArch) {
     WineRegistryFile file;
     file.bytes = std::move(bytes);
+    // Offsets and line numbers are kept in 32 bits.
+    if (file.bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+        file.rejection = "the file is larger than 4 GiB";
+        return file;
+    }
     file.lines.attach(file.bytes);
+    file.valueText_ = std::make_unique<WineValueText>();
+    file.valueText_->attach(file.bytes);
+    file.root.setValueSource(file.valueText_.get());
     Parser(file, expectedArch).run();
     return file;
 }
@@ -359,8 +294,8 @@ std::optional<std::string> readArchOption(std::string_view bytes) {
 }
 
 bool isStringType(std::uint32_t valueType) {
-    return valueType == type::String || valueType == type::ExpandString ||
-           valueType == type::MultiString;
+    return valueType == registry_type::String || valueType == registry_type::ExpandString ||
+           valueType == registry_type::MultiString;
 }
 
 std::vector<std::byte> fileDataFromStoreData(std::uint32_t valueType,

@@ -3,6 +3,7 @@
 #include "platform/registry/registry_tree.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,10 +48,14 @@ private:
     mutable std::size_t cachedStart_ = 0;
 };
 
+class WineValueText;
+
 // A Wine registry file read the way Wine reads it, with every line kept so
-// that an edit can leave all other lines as they were.
+// that an edit can leave all other lines as they were. Its values are read
+// from its text when asked for.
 struct WineRegistryFile {
-    WineRegistryFile() = default;
+    WineRegistryFile();
+    ~WineRegistryFile();
     WineRegistryFile(WineRegistryFile&& other) noexcept;
     WineRegistryFile& operator=(WineRegistryFile&& other) noexcept;
 
@@ -64,6 +69,11 @@ struct WineRegistryFile {
     bool accepted() const { return rejection.empty(); }
     std::string_view line(std::size_t index) const;        // without its line end
     std::string_view lineWithEnd(std::size_t index) const; // with it
+
+private:
+    friend WineRegistryFile parseWineRegistry(std::string, std::optional<std::string>);
+    // Where the tree's keys find the text; it stays in place when the file moves.
+    std::unique_ptr<WineValueText> valueText_;
 };
 
 // Reads the text of a registry file. expectedArch, when given, is the

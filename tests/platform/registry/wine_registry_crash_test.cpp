@@ -60,7 +60,7 @@ Reading readFile(const std::string& bytes) {
         if (block.timeLine)
             reading.allowedLines.insert(*block.timeLine);
     }
-    if (const RegistryValue* value = key->findValue("FontSize"); value && value->data.size() == 4) {
+    if (const auto value = key->findValue("FontSize"); value && value->data.size() == 4) {
         std::uint32_t size = 0;
         for (int i = 3; i >= 0; --i)
             size = size << 8 | std::to_integer<std::uint32_t>(value->data[std::size_t(i)]);

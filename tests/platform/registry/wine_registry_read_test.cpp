@@ -30,10 +30,10 @@ std::vector<std::byte> bytes(std::initializer_list<unsigned> values) {
     return out;
 }
 
-const RegistryValue* valueAt(const WineRegistryFile& file, std::string_view keyPath,
-                             std::string_view name) {
+std::optional<RegistryValue> valueAt(const WineRegistryFile& file, std::string_view keyPath,
+                                     std::string_view name) {
     const RegistryTreeKey* key = file.root.find(*splitSubKeyPath(keyPath));
-    return key ? key->findValue(name) : nullptr;
+    return key ? key->findValue(name) : std::nullopt;
 }
 
 TEST(WineRegistryFile, ReadsEveryValueTypeAndEscapeWineWrote) {
@@ -67,28 +67,27 @@ TEST(WineRegistryFile, ReadsEveryValueTypeAndEscapeWineWrote) {
         {"None", registry_type::None, bytes({0x78, 0, 0, 0})},
     };
     for (const Case& c : cases) {
-        const RegistryValue* value = valueAt(file, tricky, c.name);
-        ASSERT_NE(value, nullptr) << c.name;
+        const auto value = valueAt(file, tricky, c.name);
+        ASSERT_TRUE(value) << c.name;
         EXPECT_EQ(value->type, c.type) << c.name;
         EXPECT_EQ(value->data, c.data) << c.name;
     }
-    const RegistryValue* longBin = valueAt(file, tricky, "longbin");
-    ASSERT_NE(longBin, nullptr);
+    const auto longBin = valueAt(file, tricky, "longbin");
+    ASSERT_TRUE(longBin);
     ASSERT_EQ(longBin->data.size(), 64u);
     EXPECT_EQ(longBin->data[63], std::byte{0x3f});
     EXPECT_EQ(valueAt(file, "Software\\WineRegTest\\Wrap", "")->data.size(), 100u);
 
     // Escaped brackets, surrogate pairs in a key name, an empty leaf key, and
     // keys that have only sub-keys and no block of their own.
-    EXPECT_NE(valueAt(file, "Software\\WineRegTest\\br[ack]et", "x"), nullptr);
-    EXPECT_NE(valueAt(file,
-                      "Control Panel\\International\\"
-                      "\xF0\x9F\x8C\x8E\xF0\x9F\x8C\x8F\xF0\x9F\x8C\x8D",
-                      "Currencies"),
-              nullptr);
+    EXPECT_TRUE(valueAt(file, "Software\\WineRegTest\\br[ack]et", "x"));
+    EXPECT_TRUE(valueAt(file,
+                        "Control Panel\\International\\"
+                        "\xF0\x9F\x8C\x8E\xF0\x9F\x8C\x8F\xF0\x9F\x8C\x8D",
+                        "Currencies"));
     const RegistryTreeKey& root = file.root;
     ASSERT_NE(root.find({"Software", "WineRegTest", "Empty Key"}), nullptr);
-    EXPECT_TRUE(root.find({"Software", "WineRegTest", "Empty Key"})->values().empty());
+    EXPECT_TRUE(root.find({"Software", "WineRegTest", "Empty Key"})->valueCount() == 0);
     ASSERT_NE(root.find({"SOFTWARE", "wineregtest"}), nullptr);
     EXPECT_TRUE(root.find({"Software", "WineRegTest"})->blocks.empty());
 }
@@ -109,8 +108,8 @@ TEST(WineRegistryFile, ReadsHandEditedInputAsWineReadsIt) {
         expectSameTree(read.root, wine.root, "");
     }
     const WineRegistryFile read = parseWineRegistry(fixture("hand-edited-input.user.reg"));
-    const RegistryValue* bad = valueAt(read, "Software\\WineRegTest\\HandEdit", "Bad");
-    ASSERT_NE(bad, nullptr);
+    const auto bad = valueAt(read, "Software\\WineRegTest\\HandEdit", "Bad");
+    ASSERT_TRUE(bad);
     EXPECT_EQ(bad->type, registry_type::None);
     EXPECT_TRUE(bad->data.empty());
 }

@@ -245,9 +245,7 @@ TEST(WineRegistryStoreWrite, ChangesOnlyTheValueAndItsKeysTime) {
         WineRegistryFile expected = parseWineRegistry(original);
         RegistryTreeKey* key = expected.root.find(*splitSubKeyPath(c.keyPath));
         ASSERT_NE(key, nullptr);
-        RegistryValue& value = key->value(c.valueName);
-        value.type = c.type;
-        value.data = c.data;
+        key->setValue(c.valueName, c.type, c.data);
         const WineRegistryFile reread = parseWineRegistry(scratch.user());
         ASSERT_TRUE(reread.accepted());
         expectSameTree(reread.root, expected.root);
@@ -393,11 +391,11 @@ TEST(WineRegistryWrite, ANewValueAfterAHexListCutOffAtTheEndOfTheFileIsKept) {
         const WineRegistryFile after = parseWineRegistry(*written);
         const RegistryTreeKey* key = after.root.find({"Software", "T"});
         ASSERT_NE(key, nullptr) << lastLine;
-        const RegistryValue* added = key->findValue("z");
-        ASSERT_NE(added, nullptr) << *written;
+        const auto added = key->findValue("z");
+        ASSERT_TRUE(added) << *written;
         EXPECT_EQ(added->data, size);
-        const RegistryValue* cut = key->findValue("a");
-        ASSERT_NE(cut, nullptr) << *written;
+        const auto cut = key->findValue("a");
+        ASSERT_TRUE(cut) << *written;
         EXPECT_EQ(cut->type, before.root.find({"Software", "T"})->findValue("a")->type);
         EXPECT_NE(written->find(lastLine), std::string::npos) << "the cut list stays as it was";
     }
