@@ -8,7 +8,7 @@ scratch=$(mktemp -d)
 chmod 1777 "$scratch"
 status=0
 TMPDIR=$scratch ctest "$@" || status=$?
-left=$(find "$scratch" -mindepth 1 -maxdepth 1 -printf '  %f\n' | sort)
+left=$(cd "$scratch" && find . -mindepth 1 -maxdepth 3 -printf '  %P\n' | sort)
 rm -rf "$scratch"
 if [[ -n $left ]]; then
     echo "FAIL: the tests left these in their temporary folder:" >&2
