@@ -513,7 +513,7 @@ werden aus $WINEPREFIX gelesen (Standard ~/.wine).</translation>
     <message>
         <source>README.md in Tintora&apos;s source tells what this help leaves out.</source>
         <extracomment>The last line of --help: at most 79 characters. Keep &quot;README.md&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was diese Hilfe auslässt, steht in README.md in Tintoras Quellen.</translation>
     </message>
 </context>
 <context>
@@ -554,32 +554,32 @@ werden aus $WINEPREFIX gelesen (Standard ~/.wine).</translation>
     <message>
         <source>Tintora</source>
         <extracomment>The program&apos;s name in the application menu. Leave it as it is unless your language writes names in a script of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora</translation>
     </message>
     <message>
         <source>Colour Picker</source>
         <extracomment>What kind of program it is, shown beside or below its name in the application menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbwähler</translation>
     </message>
     <message>
         <source>Compose a colour or pick it from the screen and copy it as an HTML code or a messenger colour value</source>
         <extracomment>The application menu&apos;s tooltip for the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Farbe zusammenstellen oder vom Bildschirm aufnehmen und als HTML-Code oder Messenger-Farbwert kopieren</translation>
     </message>
     <message>
         <source>colour;color;picker;eyedropper;HTML;RGB;hex;swatch;messenger;</source>
         <extracomment>Words that find the program in the application menu&apos;s search. Translate them as one list: each word followed by a plain semicolon &quot;;&quot; (not a full-width one), the last one too, and no other semicolons. Keep or drop words, or add your language&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe;Farbwähler;Pipette;HTML;RGB;Hex;Farbfeld;Messenger;colour;color;picker;</translation>
     </message>
     <message>
         <source>Messenger Colours (Chromaset)</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it opens the window for the instant messenger&apos;s colours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messenger-Farben (Chromaset)</translation>
     </message>
     <message>
         <source>Pick a Color</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it picks one colour from the screen and copies it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -855,32 +855,32 @@ Rad oder +/− zoomt</translation>
     <message>
         <source>Compose, pick and convert colours</source>
         <extracomment>The one-line summary under the program&apos;s name in a software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farben zusammenstellen, aufnehmen und umrechnen</translation>
     </message>
     <message>
         <source>Tintora is a small, fast colour utility for web authors and instant messenger users. Compose a colour from its red, green and blue parts by typing them, stepping them with arrow buttons, choosing them in the colour dialog or picking any pixel of the screen with the eyedropper, and see it at once in every form Tintora knows:</source>
         <extracomment>The first paragraph of the software centre&apos;s description; a list of the forms follows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora ist ein kleines, schnelles Farbwerkzeug für Webautoren und Nutzer von Instant Messengern. Stellen Sie eine Farbe aus Rot, Grün und Blau zusammen, indem Sie die Anteile eintippen, mit Pfeiltasten schrittweise ändern, im Farbdialog wählen oder mit der Pipette ein beliebiges Pixel des Bildschirms aufnehmen, und sehen Sie sie sofort in jeder Form, die Tintora kennt:</translation>
     </message>
     <message>
         <source>as a swatch;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>als Farbfeld;</translation>
     </message>
     <message>
         <source>as an HTML colour code whose digit pairs are drawn in red, green and blue;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>als HTML-Farbcode, dessen Ziffernpaare in Rot, Grün und Blau gezeichnet sind;</translation>
     </message>
     <message>
         <source>as the decimal colour value that an instant messenger keeps, and its hexadecimal form.</source>
         <extracomment>The last item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>als dezimaler Farbwert, den ein Instant Messenger speichert, und in seiner hexadezimalen Form.</translation>
     </message>
     <message>
         <source>The code and the value go to and come from the clipboard, the colour can be tried on a sample text and it can become the desktop background colour. A second window, Chromaset, edits the message colours and font that the messenger keeps for each screen name in its Wine registry.</source>
         <extracomment>The description&apos;s last paragraph. Chromaset is the name of the program&apos;s second window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Code und Wert gehen in die Zwischenablage und kommen aus ihr, die Farbe lässt sich an einem Beispieltext ausprobieren und als Hintergrundfarbe der Arbeitsfläche setzen. Ein zweites Fenster, Chromaset, bearbeitet die Nachrichtenfarben und die Schrift, die der Messenger für jeden Screennamen in seiner Wine-Registry speichert.</translation>
     </message>
 </context>
 <context>

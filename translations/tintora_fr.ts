@@ -514,7 +514,7 @@ sont lus dans $WINEPREFIX (par défaut ~/.wine).</translation>
     <message>
         <source>README.md in Tintora&apos;s source tells what this help leaves out.</source>
         <extracomment>The last line of --help: at most 79 characters. Keep &quot;README.md&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce que cette aide ne dit pas se trouve dans README.md, dans les sources de Tintora.</translation>
     </message>
 </context>
 <context>
@@ -555,32 +555,32 @@ sont lus dans $WINEPREFIX (par défaut ~/.wine).</translation>
     <message>
         <source>Tintora</source>
         <extracomment>The program&apos;s name in the application menu. Leave it as it is unless your language writes names in a script of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora</translation>
     </message>
     <message>
         <source>Colour Picker</source>
         <extracomment>What kind of program it is, shown beside or below its name in the application menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de couleur</translation>
     </message>
     <message>
         <source>Compose a colour or pick it from the screen and copy it as an HTML code or a messenger colour value</source>
         <extracomment>The application menu&apos;s tooltip for the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Composer une couleur ou la prélever à l&apos;écran et la copier en code HTML ou en valeur de couleur de messagerie</translation>
     </message>
     <message>
         <source>colour;color;picker;eyedropper;HTML;RGB;hex;swatch;messenger;</source>
         <extracomment>Words that find the program in the application menu&apos;s search. Translate them as one list: each word followed by a plain semicolon &quot;;&quot; (not a full-width one), the last one too, and no other semicolons. Keep or drop words, or add your language&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>couleur;sélecteur;pipette;HTML;RVB;RGB;hex;nuancier;messagerie;colour;color;picker;</translation>
     </message>
     <message>
         <source>Messenger Colours (Chromaset)</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it opens the window for the instant messenger&apos;s colours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs de la messagerie (Chromaset)</translation>
     </message>
     <message>
         <source>Pick a Color</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it picks one colour from the screen and copies it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prélever une couleur</translation>
     </message>
 </context>
 <context>
@@ -856,32 +856,32 @@ Molette ou +/− : zoom</translation>
     <message>
         <source>Compose, pick and convert colours</source>
         <extracomment>The one-line summary under the program&apos;s name in a software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Composer, prélever et convertir des couleurs</translation>
     </message>
     <message>
         <source>Tintora is a small, fast colour utility for web authors and instant messenger users. Compose a colour from its red, green and blue parts by typing them, stepping them with arrow buttons, choosing them in the colour dialog or picking any pixel of the screen with the eyedropper, and see it at once in every form Tintora knows:</source>
         <extracomment>The first paragraph of the software centre&apos;s description; a list of the forms follows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora est un petit utilitaire de couleur rapide pour les auteurs web et les utilisateurs de messageries instantanées. Composez une couleur à partir de ses composantes rouge, verte et bleue en les tapant, en les faisant varier avec des boutons fléchés, en les choisissant dans la boîte de dialogue des couleurs ou en prélevant n&apos;importe quel pixel de l&apos;écran avec la pipette, et voyez-la aussitôt sous toutes les formes que Tintora connaît :</translation>
     </message>
     <message>
         <source>as a swatch;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en échantillon ;</translation>
     </message>
     <message>
         <source>as an HTML colour code whose digit pairs are drawn in red, green and blue;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en code couleur HTML dont les paires de chiffres sont dessinées en rouge, vert et bleu ;</translation>
     </message>
     <message>
         <source>as the decimal colour value that an instant messenger keeps, and its hexadecimal form.</source>
         <extracomment>The last item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en valeur de couleur décimale telle qu&apos;une messagerie instantanée la conserve, et sous sa forme hexadécimale.</translation>
     </message>
     <message>
         <source>The code and the value go to and come from the clipboard, the colour can be tried on a sample text and it can become the desktop background colour. A second window, Chromaset, edits the message colours and font that the messenger keeps for each screen name in its Wine registry.</source>
         <extracomment>The description&apos;s last paragraph. Chromaset is the name of the program&apos;s second window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le code et la valeur vont dans le presse-papiers et en viennent, la couleur peut être essayée sur un texte d&apos;exemple et devenir la couleur de fond du bureau. Une seconde fenêtre, Chromaset, modifie les couleurs des messages et la police que la messagerie conserve pour chaque pseudo dans son registre Wine.</translation>
     </message>
 </context>
 <context>

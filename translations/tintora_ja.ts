@@ -514,7 +514,7 @@ $WINEPREFIX (既定は ~/.wine) から読み込まれます。</translation>
     <message>
         <source>README.md in Tintora&apos;s source tells what this help leaves out.</source>
         <extracomment>The last line of --help: at most 79 characters. Keep &quot;README.md&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプにない事柄は Tintora のソースの README.md にあります。</translation>
     </message>
 </context>
 <context>

@@ -513,7 +513,7 @@ gelezen uit $WINEPREFIX (standaard ~/.wine).</translation>
     <message>
         <source>README.md in Tintora&apos;s source tells what this help leaves out.</source>
         <extracomment>The last line of --help: at most 79 characters. Keep &quot;README.md&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wat deze hulp niet vermeldt, staat in README.md in de broncode van Tintora.</translation>
     </message>
 </context>
 <context>
@@ -554,32 +554,32 @@ gelezen uit $WINEPREFIX (standaard ~/.wine).</translation>
     <message>
         <source>Tintora</source>
         <extracomment>The program&apos;s name in the application menu. Leave it as it is unless your language writes names in a script of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora</translation>
     </message>
     <message>
         <source>Colour Picker</source>
         <extracomment>What kind of program it is, shown beside or below its name in the application menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kleurkiezer</translation>
     </message>
     <message>
         <source>Compose a colour or pick it from the screen and copy it as an HTML code or a messenger colour value</source>
         <extracomment>The application menu&apos;s tooltip for the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stel een kleur samen of neem die van het scherm en kopieer haar als HTML-code of als kleurwaarde voor de messenger</translation>
     </message>
     <message>
         <source>colour;color;picker;eyedropper;HTML;RGB;hex;swatch;messenger;</source>
         <extracomment>Words that find the program in the application menu&apos;s search. Translate them as one list: each word followed by a plain semicolon &quot;;&quot; (not a full-width one), the last one too, and no other semicolons. Keep or drop words, or add your language&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kleur;kleurkiezer;pipet;HTML;RGB;hex;staal;messenger;colour;color;picker;</translation>
     </message>
     <message>
         <source>Messenger Colours (Chromaset)</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it opens the window for the instant messenger&apos;s colours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messengerkleuren (Chromaset)</translation>
     </message>
     <message>
         <source>Pick a Color</source>
         <extracomment>An entry of the program&apos;s menu in the application menu or the task bar: it picks one colour from the screen and copies it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kleur kiezen</translation>
     </message>
 </context>
 <context>
@@ -855,32 +855,32 @@ Wiel of +/− zoomt</translation>
     <message>
         <source>Compose, pick and convert colours</source>
         <extracomment>The one-line summary under the program&apos;s name in a software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren samenstellen, kiezen en omzetten</translation>
     </message>
     <message>
         <source>Tintora is a small, fast colour utility for web authors and instant messenger users. Compose a colour from its red, green and blue parts by typing them, stepping them with arrow buttons, choosing them in the colour dialog or picking any pixel of the screen with the eyedropper, and see it at once in every form Tintora knows:</source>
         <extracomment>The first paragraph of the software centre&apos;s description; a list of the forms follows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tintora is een klein, snel kleurprogramma voor webauteurs en gebruikers van instant messengers. Stel een kleur samen uit rood, groen en blauw door de waarden te typen, ze met pijlknoppen stap voor stap te wijzigen, ze in het kleurvenster te kiezen of met de pipet een willekeurige pixel van het scherm te nemen, en zie haar meteen in elke vorm die Tintora kent:</translation>
     </message>
     <message>
         <source>as a swatch;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>als kleurstaal;</translation>
     </message>
     <message>
         <source>as an HTML colour code whose digit pairs are drawn in red, green and blue;</source>
         <extracomment>An item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>als HTML-kleurcode waarvan de cijferparen in rood, groen en blauw getekend zijn;</translation>
     </message>
     <message>
         <source>as the decimal colour value that an instant messenger keeps, and its hexadecimal form.</source>
         <extracomment>The last item of the list of forms that the description&apos;s first paragraph introduces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>als de decimale kleurwaarde die een instant messenger bewaart, en de hexadecimale vorm daarvan.</translation>
     </message>
     <message>
         <source>The code and the value go to and come from the clipboard, the colour can be tried on a sample text and it can become the desktop background colour. A second window, Chromaset, edits the message colours and font that the messenger keeps for each screen name in its Wine registry.</source>
         <extracomment>The description&apos;s last paragraph. Chromaset is the name of the program&apos;s second window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De code en de waarde gaan naar en komen van het klembord, de kleur kan op een voorbeeldtekst worden uitgeprobeerd en kan de achtergrondkleur van het bureaublad worden. Een tweede venster, Chromaset, bewerkt de berichtkleuren en het lettertype die de messenger voor elke schermnaam in zijn Wine-register bewaart.</translation>
     </message>
 </context>
 <context>

@@ -512,7 +512,7 @@ $WINEPREFIX（默认为 ~/.wine）读取。</translation>
     <message>
         <source>README.md in Tintora&apos;s source tells what this help leaves out.</source>
         <extracomment>The last line of --help: at most 79 characters. Keep &quot;README.md&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>本帮助未提及的内容，请参阅 Tintora 源码中的 README.md。</translation>
     </message>
 </context>
 <context>
