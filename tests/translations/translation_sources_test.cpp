@@ -95,7 +95,11 @@ std::vector<std::string> faultsIn(const QString& path) {
 TEST(TranslationSources, EveryFinishedTranslationKeepsItsMarkersAndAccessKey) {
     const QDir folder(QStringLiteral(TINTORA_TRANSLATIONS_SOURCE_DIR));
     const QStringList files = folder.entryList({QStringLiteral("tintora_*.ts")}, QDir::Files);
-    EXPECT_EQ(files.size(), 10);
+    QStringList released;
+    for (const QString& language : QStringLiteral(TINTORA_TRANSLATION_LANGUAGES).split(' '))
+        released.append(QStringLiteral("tintora_%1.ts").arg(language));
+    released.sort();
+    EXPECT_EQ(files, released);
     for (const QString& file : files)
         EXPECT_EQ(faultsIn(folder.filePath(file)), std::vector<std::string>{})
             << file.toStdString();
