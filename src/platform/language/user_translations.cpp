@@ -30,7 +30,9 @@ UserTranslations::UserTranslations(const std::optional<std::string>& language,
     const QString name = QString::fromStdString(*language_);
     programLoaded_ = program_.load(kPrefix + name, programFolder);
     // Without Qt's translations installed, Qt's own texts stay English.
-    qtLoaded_ = qt_.load(QLatin1String("qtbase_") + name, qtFolder);
+    qtLoaded_ = qt_.load(QLatin1String("qtbase_") + name,
+                         qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                            : qtFolder);
 }
 
 UserTranslations::UserTranslations(const QString& programFolder, const QString& qtFolder)
@@ -40,8 +42,7 @@ UserTranslations::UserTranslations(const QString& programFolder, const QString& 
                        programFolder, qtFolder) {}
 
 UserTranslations::UserTranslations()
-    : UserTranslations(QString::fromLatin1(kProgramTranslations),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {}
+    : UserTranslations(QString::fromLatin1(kProgramTranslations), QString()) {}
 
 void UserTranslations::install() {
     // Looked up in the reverse order of installation: the program's first.

@@ -26,13 +26,13 @@ std::vector<std::string> translationsIn(const QString& folder);
 class UserTranslations {
 public:
     // Loads the program's translation of `language` from programFolder and
-    // Qt's of the same language from qtFolder; nothing for English.
+    // Qt's of the same language from qtFolder (empty: Qt's translations
+    // folder); nothing for English.
     UserTranslations(const std::optional<std::string>& language, const QString& programFolder,
                      const QString& qtFolder);
     // Chooses, from the environment, among the translations in programFolder.
     UserTranslations(const QString& programFolder, const QString& qtFolder);
-    // Chooses among the program's own translations; Qt's from its
-    // translations folder.
+    // Chooses among the program's own translations.
     UserTranslations();
     UserTranslations(const UserTranslations&) = delete;
     UserTranslations& operator=(const UserTranslations&) = delete;
