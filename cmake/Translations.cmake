@@ -1,6 +1,6 @@
 # The program's translations: one Qt Linguist source per language in
-# translations/ (tintora_<language>.ts), compiled into .qm files at build time
-# and embedded in the program under :/i18n.
+# translations/ (tintora_<language>.ts), compiled at build time into .qm files
+# in the build's translations/ folder and embedded in the program under :/i18n.
 #
 #   cmake --build build --target update_translations    # the .ts follow the sources
 #
@@ -10,6 +10,8 @@
 # text does. lrelease takes finished translations only: an unfinished one
 # shows the English text.
 set(TINTORA_TRANSLATION_LANGUAGES de fr es it pt_BR pl ru zh_CN ja nl)
+set(TINTORA_TRANSLATIONS_BINARY_DIR ${CMAKE_BINARY_DIR}/translations)
+set(TINTORA_LRELEASE_OPTIONS -nounfinished)
 
 function(tintora_embed_translations target)
   set(ts_files "")
@@ -20,10 +22,19 @@ function(tintora_embed_translations target)
        ${CMAKE_SOURCE_DIR}/src/*.h)
   # The desktop entry's and the metainfo's texts, for lupdate only.
   list(APPEND sources ${CMAKE_SOURCE_DIR}/data/desktop_file_texts.cpp)
-  qt_add_translations(${target}
+  qt_add_lupdate(${target}
     TS_FILES ${ts_files}
     SOURCES ${sources}
     INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/src
-    LUPDATE_OPTIONS -locations none -tr-function-alias QT_TRANSLATE_NOOP+=TINTORA_TRANSLATE_NOOP
-    LRELEASE_OPTIONS -nounfinished)
+    OPTIONS -locations none -tr-function-alias QT_TRANSLATE_NOOP+=TINTORA_TRANSLATE_NOOP)
+  set_source_files_properties(${ts_files} PROPERTIES
+    OUTPUT_LOCATION ${TINTORA_TRANSLATIONS_BINARY_DIR})
+  qt_add_lrelease(${target}
+    TS_FILES ${ts_files}
+    QM_FILES_OUTPUT_VARIABLE qm_files
+    OPTIONS ${TINTORA_LRELEASE_OPTIONS})
+  qt_add_resources(${target} tintora_translations
+    PREFIX /i18n
+    BASE ${TINTORA_TRANSLATIONS_BINARY_DIR}
+    FILES ${qm_files})
 endfunction()

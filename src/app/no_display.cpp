@@ -26,11 +26,13 @@ bool namesPlatformOrDisplay(int argc, const char* const* argv) {
 
 } // namespace
 
-std::optional<int> refuseWithoutDisplay(int argc, const char* const* argv, std::ostream& err) {
+bool displayNamed(int argc, const char* const* argv) {
     const platform::SessionFacts session = platform::sessionFactsFromEnvironment();
-    if (!session.x11Display.empty() || session.waylandDisplay || !session.qtPlatformAsked.empty() ||
-        namesPlatformOrDisplay(argc, argv))
-        return std::nullopt;
+    return !session.x11Display.empty() || session.waylandDisplay ||
+           !session.qtPlatformAsked.empty() || namesPlatformOrDisplay(argc, argv);
+}
+
+void tellNoDisplayNamed(std::ostream& err) {
     //: A line on standard error, after "tintora: "; %1 and %2 are the names of
     //: environment variables.
     err << "tintora: "
@@ -39,7 +41,6 @@ std::optional<int> refuseWithoutDisplay(int argc, const char* const* argv, std::
                     QLatin1String(platform::kWaylandDisplayVariable))
                .toStdString()
         << '\n';
-    return kExitNoDisplay;
 }
 
 } // namespace tintora::app

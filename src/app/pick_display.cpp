@@ -8,30 +8,15 @@
 
 namespace tintora::app {
 
-namespace {
-
-//: Why there is no display, after "no display: "; %1 is an environment variable.
-QString notSet(const char* variable) {
-    return QCoreApplication::translate("CommandLine", "%1 is not set").arg(QLatin1String(variable));
-}
-
-} // namespace
-
-std::optional<std::string> whyNoDisplay(const Options& options) {
+std::optional<NoDisplay> whyNoDisplay(const Options& options) {
     using platform::QtPlatform;
     const platform::SessionFacts session = platform::sessionFactsFromEnvironment();
     switch (platform::expectedQtPlatform(session, options.platform)) {
     case QtPlatform::Wayland:
         if (!session.waylandDisplay)
-            return notSet(platform::kWaylandDisplayVariable).toStdString();
+            return NoDisplay{NoDisplay::Cause::NotSet, platform::kWaylandDisplayVariable};
         if (!platform::waylandDisplayAnswers())
-            //: Why there is no display, after "no display: "; %1 is an environment
-            //: variable.
-            return QCoreApplication::translate("CommandLine",
-                                               "cannot connect to the Wayland display that %1 "
-                                               "names")
-                .arg(QLatin1String(platform::kWaylandDisplayVariable))
-                .toStdString();
+            return NoDisplay{NoDisplay::Cause::WaylandSilent, platform::kWaylandDisplayVariable};
         return std::nullopt;
     case QtPlatform::Other:
         // Platforms without a window system (offscreen, for instance) need none.
@@ -42,13 +27,33 @@ std::optional<std::string> whyNoDisplay(const Options& options) {
     }
     const std::string name = options.display.empty() ? session.x11Display : options.display;
     if (name.empty())
-        return notSet(platform::kX11DisplayVariable).toStdString();
+        return NoDisplay{NoDisplay::Cause::NotSet, platform::kX11DisplayVariable};
     if (!platform::X11Display::open(name))
-        //: Why there is no display, after "no display: "; %1 is the display's name (":99").
-        return QCoreApplication::translate("CommandLine", "cannot open the X display %1")
-            .arg(QString::fromStdString(name))
-            .toStdString();
+        return NoDisplay{NoDisplay::Cause::X11CannotOpen, name};
     return std::nullopt;
+}
+
+std::string noDisplayReason(const NoDisplay& why) {
+    const QString name = QString::fromStdString(why.name);
+    QString reason;
+    switch (why.cause) {
+    case NoDisplay::Cause::NotSet:
+        //: Why there is no display, after "no display: "; %1 is an environment variable.
+        reason = QCoreApplication::translate("CommandLine", "%1 is not set").arg(name);
+        break;
+    case NoDisplay::Cause::WaylandSilent:
+        //: Why there is no display, after "no display: "; %1 is an environment variable.
+        reason = QCoreApplication::translate("CommandLine",
+                                             "cannot connect to the Wayland display that %1 names")
+                     .arg(name);
+        break;
+    case NoDisplay::Cause::X11CannotOpen:
+        //: Why there is no display, after "no display: "; %1 is the display's name (":99").
+        reason =
+            QCoreApplication::translate("CommandLine", "cannot open the X display %1").arg(name);
+        break;
+    }
+    return reason.toStdString();
 }
 
 } // namespace tintora::app

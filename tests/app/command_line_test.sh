@@ -47,6 +47,31 @@ done
 grep -q "Unknown option 'bogus'" < <(env -u DISPLAY "$TINTORA_BIN" --bogus 2>&1) ||
     fail "the error does not name the unknown option"
 
+# In the user's language: the help is the French translation's where it has
+# one, and Qt's own words on a wrong option are Qt's French
+# (qt6-translations-l10n); a plain C locale of messages keeps English
+# whatever LANGUAGE says, as gettext programs do.
+french_help=$(python3 - "$TINTORA_SOURCE/translations/tintora_fr.ts" <<'EOF'
+import sys
+import xml.etree.ElementTree as ET
+for message in ET.parse(sys.argv[1]).iter("message"):
+    translation = message.find("translation")
+    if message.findtext("source") == "Print this help and exit." and not translation.get("type"):
+        print(translation.text)
+        break
+else:
+    print("Print this help and exit.")
+EOF
+)
+LANGUAGE=fr "$TINTORA_BIN" --help >"$out/stdout"
+grep -qxF -- "  -h, --help       $french_help" "$out/stdout" ||
+    fail "--help under LANGUAGE=fr does not say '$french_help'"
+[[ $(LANGUAGE=fr "$TINTORA_BIN" --bogus 2>&1) == "tintora: Option inconnue \"bogus\". "* ]] ||
+    fail "Qt's line under LANGUAGE=fr: $(LANGUAGE=fr "$TINTORA_BIN" --bogus 2>&1)"
+[[ $(LANGUAGE=fr LC_ALL=C "$TINTORA_BIN" --bogus 2>&1) == \
+    "tintora: Unknown option 'bogus'. Try 'tintora --help'." ]] ||
+    fail "LC_ALL=C LANGUAGE=fr is not English: $(LANGUAGE=fr LC_ALL=C "$TINTORA_BIN" --bogus 2>&1)"
+
 # With no DISPLAY in the environment, the window still opens on the display
 # that Qt's own -display option names: the option was handed on to Qt.
 env -u DISPLAY "$TINTORA_BIN" -display "$display" >"$out/app.log" 2>&1 &

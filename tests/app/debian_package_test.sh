@@ -53,7 +53,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == tintora ]] || fail "Package: $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
 [[ $(field Architecture) == "$arch" ]] || fail "Architecture: $(field Architecture)"
-[[ $(field Recommends) == *qt6-wayland* && $(field Recommends) == *xdg-desktop-portal* ]] ||
+[[ $(field Recommends) == *qt6-wayland* && $(field Recommends) == *xdg-desktop-portal* &&
+    $(field Recommends) == *qt6-translations-l10n* ]] ||
     fail "Recommends: $(field Recommends)"
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do

@@ -33,6 +33,10 @@ hsl hsl(350, 85%, 42%)
 long 3150024
 long-hex 3010C8
 EOF
+# What a pick prints is the same in every language.
+LANGUAGE=fr pick_at "$left_x" "$left_y" --format rgb
+[[ $PICK_STATUS == 0 && $(cat "$PICK_OUT") == "rgb(200, 16, 48)" ]] ||
+    fail "a pick under LANGUAGE=fr: $PICK_STATUS '$(cat "$PICK_OUT")'"
 # No --format is html; no main window came up for any of these picks.
 pick_at $((PATCH_X + 170)) $((PATCH_Y + 50))
 [[ $PICK_STATUS == 0 && $(cat "$PICK_OUT") == "#123456" ]] ||

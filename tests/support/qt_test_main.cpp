@@ -39,11 +39,21 @@ private:
     std::string path_;
 };
 
+// The tests compare texts in English, whatever language the tester's
+// session speaks: no LANGUAGE, and an English locale of messages that every
+// system has.
+void speakEnglish() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        unsetenv(name);
+    setenv("LANG", "C.UTF-8", 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    speakEnglish();
     const RunFolder runFolder;
     tintora::test::failTestsOnQtWarnings();
     int result = 0;

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QListView>
+#include <QTranslator>
 
 namespace tintora::platform {
 
@@ -55,6 +58,29 @@ TEST(QtFontDialog, AnUntouchedOkGivesBackTheInitialFont) {
         EXPECT_EQ(opened.italic(), font.italic) << font.name;
         EXPECT_EQ(opened.bold(), font.bold) << font.name;
     }
+}
+
+// Under Qt's own German (qt6-translations-l10n) the effects group, titled
+// "Effekte" there, is hidden all the same.
+TEST(QtFontDialog, HidesTheEffectsInQtsGermanToo) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("qtbase_de"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&german);
+    QString title;
+    bool effectsShown = true;
+    whenFontDialogOpens([&](QFontDialog& open) {
+        for (QGroupBox* group : open.findChildren<QGroupBox*>())
+            if (!group->findChildren<QCheckBox*>().isEmpty()) {
+                title = group->title();
+                effectsShown = group->isVisibleTo(&open);
+            }
+        open.accept();
+    });
+    QtFontDialog().choose({"DejaVu Sans", 11, false, false});
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(title.remove(QLatin1Char('&')).toStdString(), "Effekte");
+    EXPECT_FALSE(effectsShown);
 }
 
 TEST(QtFontDialog, GivesWhatTheUserChoseAndNothingOnCancel) {
