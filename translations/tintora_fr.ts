@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Usage:</source>
-        <extracomment>The first word of --help, before the command&apos;s forms.</extracomment>
+        <extracomment>The first word of --help, before the command&apos;s forms: at most 12 characters.</extracomment>
         <translation>Utilisation :</translation>
     </message>
     <message>
@@ -514,7 +514,7 @@ sont lus dans $WINEPREFIX (par défaut ~/.wine).</translation>
     <message>
         <source>README.md in Tintora&apos;s source tells what this help leaves out.</source>
         <extracomment>The last line of --help: at most 79 characters. Keep &quot;README.md&quot; as it is.</extracomment>
-        <translation>Ce que cette aide ne dit pas se trouve dans README.md, dans les sources de Tintora.</translation>
+        <translation>Ce que cette aide tait se trouve dans README.md, dans les sources de Tintora.</translation>
     </message>
 </context>
 <context>

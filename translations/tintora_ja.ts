@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Usage:</source>
-        <extracomment>The first word of --help, before the command&apos;s forms.</extracomment>
+        <extracomment>The first word of --help, before the command&apos;s forms: at most 12 characters.</extracomment>
         <translation>使い方:</translation>
     </message>
     <message>

@@ -386,8 +386,8 @@
     </message>
     <message>
         <source>Usage:</source>
-        <extracomment>The first word of --help, before the command&apos;s forms.</extracomment>
-        <translation>Sposób użycia:</translation>
+        <extracomment>The first word of --help, before the command&apos;s forms: at most 12 characters.</extracomment>
+        <translation>Użycie:</translation>
     </message>
     <message>
         <source>Compose, pick and convert colours.</source>

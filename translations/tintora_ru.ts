@@ -386,8 +386,8 @@
     </message>
     <message>
         <source>Usage:</source>
-        <extracomment>The first word of --help, before the command&apos;s forms.</extracomment>
-        <translation>Использование:</translation>
+        <extracomment>The first word of --help, before the command&apos;s forms: at most 12 characters.</extracomment>
+        <translation>Синтаксис:</translation>
     </message>
     <message>
         <source>Compose, pick and convert colours.</source>

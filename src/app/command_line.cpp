@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/terminal_columns_p.h"
 
 #include <algorithm>
 #include <iterator>
@@ -65,7 +66,7 @@ std::optional<QString> joinedValueQtIgnores(const QStringList& arguments) {
 // The help of --format: one sentence over the list of formats, wrapped under
 // the column of the options' help; a format and its shape stay on one line.
 std::string formatHelp() {
-    constexpr qsizetype kWidth = 79;
+    constexpr int kWidth = 79;
     const QString indent(19, QLatin1Char(' '));
     //: The help of --format (--help), wrapped at its spaces under the column of the
     //: options' help, before the list of formats. Keep "--pick" as it is.
@@ -94,7 +95,7 @@ std::string formatHelp() {
     QString line = QStringLiteral("  --format FORMAT  ");
     bool lineEmpty = true;
     for (const QString& unit : units) {
-        if (!lineEmpty && line.size() + 1 + unit.size() > kWidth) {
+        if (!lineEmpty && terminalColumns(line) + 1 + terminalColumns(unit) > kWidth) {
             help += line + QLatin1Char('\n');
             line = indent;
             lineEmpty = true;
@@ -244,9 +245,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    //: The first word of --help, before the command's forms.
+    //: The first word of --help, before the command's forms: at most 12 characters.
     const QString usage = QCoreApplication::translate("CommandLine", "Usage:");
-    const QString under(usage.size(), QLatin1Char(' '));
+    const QString under(terminalColumns(usage), QLatin1Char(' '));
     std::string text = QStringLiteral("%1 tintora [--messenger] [Qt options]\n"
                                       "%2 tintora --pick [--format FORMAT] [--copy] [--notify] "
                                       "[Qt options]\n"

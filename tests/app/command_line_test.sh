@@ -72,6 +72,22 @@ grep -qxF -- "  -h, --help       $french_help" "$out/stdout" ||
     "tintora: Unknown option 'bogus'. Try 'tintora --help'." ]] ||
     fail "LC_ALL=C LANGUAGE=fr is not English: $(LANGUAGE=fr LC_ALL=C "$TINTORA_BIN" --bogus 2>&1)"
 
+# The help fits 79 terminal columns in every language (wc -L counts a wide
+# character as two), and the usage's forms stand under one another.
+for ts in "$TINTORA_SOURCE"/translations/tintora_*.ts; do
+    language=${ts##*/tintora_}
+    language=${language%.ts}
+    LANGUAGE=$language LC_ALL=C.UTF-8 "$TINTORA_BIN" --help >"$out/help"
+    width=$(LC_ALL=C.UTF-8 wc -L <"$out/help")
+    [[ $width -le 79 ]] || fail "--help under LANGUAGE=$language is $width columns wide"
+    columns=()
+    while IFS= read -r line; do
+        columns+=("$(printf '%s\n' "${line%% tintora *}" | LC_ALL=C.UTF-8 wc -L)")
+    done < <(head -n 3 "$out/help")
+    [[ ${columns[0]} == "${columns[1]}" && ${columns[1]} == "${columns[2]}" ]] ||
+        fail "the usage's forms under LANGUAGE=$language stand at columns ${columns[*]}"
+done
+
 # With no DISPLAY in the environment, the window still opens on the display
 # that Qt's own -display option names: the option was handed on to Qt.
 env -u DISPLAY "$TINTORA_BIN" -display "$display" >"$out/app.log" 2>&1 &
