@@ -48,9 +48,12 @@ int wrappedHeight(const QFont& font, int width, const QString& text) {
 }
 
 // Whether the text wrapped to `width` takes two lines at most (the last line
-// may be a pixel or two taller than the line spacing).
+// may be a pixel or two taller than the line spacing). A line is as tall as
+// the text's own line: glyphs from a fallback font, as Chinese or Japanese
+// ones, may make it taller than the font's spacing.
 bool inTwoLines(const QFont& font, int width, const QString& text) {
-    const int spacing = QFontMetrics(font).lineSpacing();
+    const int spacing = std::max(QFontMetrics(font).lineSpacing(),
+                                 wrappedHeight(font, 1 << 20, QString(text).replace('\n', ' ')));
     return wrappedHeight(font, width, text) < 2 * spacing + spacing / 2;
 }
 
