@@ -144,7 +144,7 @@
     <message>
         <source>&amp;Save Changes</source>
         <extracomment>Bold button that saves the colors; three short lines of about 9 characters.</extracomment>
-        <translation>&amp;Speichern</translation>
+        <translation>&amp;Sichern</translation>
     </message>
     <message>
         <source>Saves your color/font scheme to the windows registy (Aim will update when restarted)</source>
@@ -667,7 +667,7 @@ werden aus $WINEPREFIX gelesen (Standard ~/.wine).</translation>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
         <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>Dieses Feld zeigt Beispieltext, um zu testen, ob Farbkombinationen lesbar sind</translation>
+        <translation>Dieses Feld zeigt Beispieltext, um zu prüfen, ob Farben gut lesbar sind</translation>
     </message>
     <message>
         <source>&amp;Copy</source>

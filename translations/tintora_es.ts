@@ -668,7 +668,7 @@ $WINEPREFIX (default ~/.wine).</source>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
         <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>Este cuadro muestra texto de ejemplo para probar si las combinaciones de colores son legibles</translation>
+        <translation>Este cuadro muestra texto de ejemplo para probar si los colores se leen bien</translation>
     </message>
     <message>
         <source>&amp;Copy</source>

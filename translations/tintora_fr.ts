@@ -668,7 +668,7 @@ sont lus dans $WINEPREFIX (par défaut ~/.wine).</translation>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
         <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>Cette zone montre un texte d&apos;essai pour vérifier la lisibilité des combinaisons de couleurs</translation>
+        <translation>Ce texte d&apos;essai permet de vérifier si les couleurs choisies sont lisibles</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -847,7 +847,7 @@ sont lus dans $WINEPREFIX (par défaut ~/.wine).</translation>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
         <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
-        <translation>Clic prélève · Échap annule
+        <translation>Clic prend · Échap annule
 Molette ou +/− : zoom</translation>
     </message>
 </context>

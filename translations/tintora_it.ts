@@ -667,7 +667,7 @@ $WINEPREFIX (predefinito ~/.wine).</translation>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
         <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>Questo riquadro mostra un testo di prova per verificare se gli abbinamenti di colori sono leggibili</translation>
+        <translation>Questo riquadro mostra un testo di prova per vedere se i colori sono leggibili</translation>
     </message>
     <message>
         <source>&amp;Copy</source>

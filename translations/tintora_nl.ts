@@ -667,7 +667,7 @@ gelezen uit $WINEPREFIX (standaard ~/.wine).</translation>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
         <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>Dit vak toont voorbeeldtekst om te testen of kleurcombinaties leesbaar zijn</translation>
+        <translation>Dit vak toont voorbeeldtekst om te testen of de kleuren leesbaar zijn</translation>
     </message>
     <message>
         <source>&amp;Copy</source>

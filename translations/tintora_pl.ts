@@ -667,7 +667,7 @@ $WINEPREFIX (domyślnie ~/.wine).</translation>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
         <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>To pole pokazuje przykładowy tekst, by sprawdzić, czy zestawienia kolorów są czytelne</translation>
+        <translation>To pole pokazuje przykładowy tekst, by sprawdzić, czy kolory są czytelne</translation>
     </message>
     <message>
         <source>&amp;Copy</source>

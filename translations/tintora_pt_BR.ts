@@ -144,7 +144,7 @@
     <message>
         <source>&amp;Save Changes</source>
         <extracomment>Bold button that saves the colors; three short lines of about 9 characters.</extracomment>
-        <translation>&amp;Salvar mudanças</translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Saves your color/font scheme to the windows registy (Aim will update when restarted)</source>
