@@ -29,11 +29,6 @@ struct PlacedText {
         return needed.width() <= room.width() && needed.height() <= room.height() &&
                coveredBy.empty() && missingGlyphs.isEmpty() && unmeasured.empty();
     }
-    // Whether this text takes no more room than `other` and fails in no other way.
-    bool noLargerThan(const PlacedText& other) const {
-        return needed.width() <= other.needed.width() && needed.height() <= other.needed.height() &&
-               coveredBy == other.coveredBy && missingGlyphs.isEmpty() && unmeasured.empty();
-    }
 };
 
 // Every text of the controls `window` shows within its present size: the

@@ -12,9 +12,8 @@
 #include "support/scripted_form1_services.h"
 
 #include <functional>
-#include <iostream>
 #include <memory>
-#include <set>
+#include <optional>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -27,43 +26,27 @@ namespace {
 const std::vector<std::string> kLanguages = {"en", "de", "fr",    "es", "it", "pt_BR",
                                              "pl", "ru", "zh_CN", "ja", "nl"};
 
-// The English texts that need more room than their controls give, as the
-// windows were designed; a translation of them may take as much room as the
-// English and no more.
-const std::set<std::string> kTightInEnglish = {};
-
 class TranslationFit : public MessengerTest,
                        public ScriptedForm1Services,
                        public ::testing::WithParamInterface<std::string> {
 protected:
-    // Measures in English, then in the language, and compares.
+    // Measures the texts with the language's translations installed (in
+    // English with none).
     void expectFits(const std::function<std::vector<PlacedText>()>& measure) {
-        const std::vector<PlacedText> english = measure();
-        if (GetParam() == "en") {
-            for (const PlacedText& text : english)
-                if (!text.fits()) {
-                    if (kTightInEnglish.count(text.control) > 0)
-                        std::cout << "tight in English: " << describe(text) << "\n";
-                    else
-                        ADD_FAILURE() << "en: " << describe(text);
-                }
-            return;
-        }
-        platform::UserTranslations language(GetParam(), QStringLiteral(TINTORA_TRANSLATIONS_DIR),
-                                            QString());
+        const bool english = GetParam() == "en";
+        platform::UserTranslations language(english ? std::nullopt
+                                                    : std::optional<std::string>(GetParam()),
+                                            QStringLiteral(TINTORA_TRANSLATIONS_DIR), QString());
         language.install();
-        ASSERT_NE(QCoreApplication::translate("Form1", "&Eyedropper"), "&Eyedropper")
-            << "no translation of " << GetParam();
-        const std::vector<PlacedText> translated = measure();
-        ASSERT_EQ(translated.size(), english.size()) << GetParam();
-        for (std::size_t i = 0; i < translated.size(); ++i) {
-            const PlacedText& text = translated[i];
-            ASSERT_EQ(text.control, english[i].control);
-            const bool tightInEnglish =
-                kTightInEnglish.count(text.control) > 0 && !english[i].fits();
-            if (!text.fits() && !(tightInEnglish && text.noLargerThan(english[i])))
-                ADD_FAILURE() << GetParam() << ": " << describe(text);
+        if (!english) {
+            ASSERT_NE(QCoreApplication::translate("Form1", "&Eyedropper"), "&Eyedropper")
+                << "no translation of " << GetParam();
         }
+        const std::vector<PlacedText> texts = measure();
+        ASSERT_FALSE(texts.empty());
+        for (const PlacedText& text : texts)
+            if (!text.fits())
+                ADD_FAILURE() << GetParam() << ": " << describe(text);
     }
 
     // The main window in its compact and its expanded layout, its two popup
