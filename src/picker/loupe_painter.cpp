@@ -71,7 +71,8 @@ void frameAround(QPainter& painter, const QRect& inner, int width, const QColor&
 QString LoupeHint() {
     // Two short lines, wrapped further only where a translation is long.
     //: The eyedropper loupe's hint, light on dark under the magnified pixels: two
-    //: lines of about 20 characters (a longer line widens the box).
+    //: lines of about 20 characters, no wider than the pixels (a longer line widens
+    //: the box).
     return QCoreApplication::translate("Loupe",
                                        "Click picks \u00b7 Esc cancels\nWheel or +/\u2212 zooms");
 }
