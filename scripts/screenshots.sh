@@ -4,7 +4,8 @@
 # messenger window on a sample Wine prefix, and both windows again under a
 # dark theme (qt6ct's "darker" scheme with Fusion, as a user sets it); and the
 # loupe at its smallest and largest zoom, unscaled and at a scale factor of 2
-# (in a second session). Installs what scripts/packages/screenshots.txt lists.
+# (in a second session); and both windows in German and in Japanese. Installs
+# what scripts/packages/screenshots.txt lists.
 # Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,8 +42,17 @@ find_window() {
 # the main window stands, with a screen name picked.
 mkdir -p "$work/prefix"
 cp "$top/tests/data/wine/after-reg-add.user.reg" "$work/prefix/user.reg"
+# The app, in the language that $language names (none: English). Started in
+# the background, it becomes the background job itself, so that its pid is $!.
+language=""
+run_app() {
+    if [[ -n "$language" ]]; then
+        LANGUAGE="$language" LANG=C.UTF-8 LC_ALL="" LC_MESSAGES="" exec "$app" "$@"
+    fi
+    exec "$app" "$@"
+}
 shoot_messenger() {
-    WINEPREFIX="$work/prefix" "$app" --messenger -qwindowgeometry +20+60 >/dev/null 2>&1 &
+    WINEPREFIX="$work/prefix" run_app --messenger -qwindowgeometry +20+60 >/dev/null 2>&1 &
     pids+=($!)
     messenger=$(find_window Chromaset)
     sleep 0.3
@@ -51,7 +61,7 @@ shoot_messenger() {
     import -window "$messenger" -frame "$out/$1"
 }
 start_main_window() {
-    "$app" >/dev/null 2>&1 &
+    run_app >/dev/null 2>&1 &
     pids+=($!)
     window=$(find_window Tintora)
     sleep 0.5
@@ -117,6 +127,25 @@ kill "${pids[@]}"
 wait "${pids[@]}" 2>/dev/null || true
 pids=()
 
+# The messenger window and the expanded main window with its sample text in
+# German and in Japanese.
+for language in de ja; do
+    shoot_messenger "messenger-$language.png"
+    start_main_window
+    code '#3A7BD5'
+    click 316 192 # Set Fgd
+    code '#F4F1EA'
+    click 236 192 # Set Bgrd
+    code '#3A7BD5'
+    click 172 212 # expanded
+    sleep 0.3
+    import -window "$window" -frame "$out/expanded-$language.png"
+    kill "${pids[@]}"
+    wait "${pids[@]}" 2>/dev/null || true
+    pids=()
+done
+language=""
+
 # The same windows under a dark theme.
 mkdir -p "$work/config/qt6ct"
 cat >"$work/config/qt6ct/qt6ct.conf" <<CONF
@@ -135,4 +164,4 @@ import -window "$window" -frame "$out/expanded-dark.png"
 click 172 212 # compact
 sleep 0.3
 import -window "$window" -frame "$out/compact-dark.png"
-echo "wrote the compact, expanded, eyedropper and messenger screenshots, light and dark, into $out"
+echo "wrote the compact, expanded, eyedropper and messenger screenshots, light and dark, and the expanded and messenger ones in German and Japanese, into $out"

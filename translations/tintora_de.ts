@@ -144,7 +144,7 @@
     <message>
         <source>&amp;Save Changes</source>
         <extracomment>Bold button that saves the colors; three short lines of about 9 characters.</extracomment>
-        <translation>&amp;Speichern</translation>
+        <translation>&amp;Sichern</translation>
     </message>
     <message>
         <source>Saves your color/font scheme to the windows registy (Aim will update when restarted)</source>
@@ -666,8 +666,8 @@ werden aus $WINEPREFIX gelesen (Standard ~/.wine).</translation>
     </message>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
-        <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>Dieses Feld zeigt Beispieltext, um zu testen, ob Farbkombinationen lesbar sind</translation>
+        <extracomment>The sample text of the expanded main window, in 12-point serif type; four lines of about 22 characters (a fifth would lie under the Set Bgrd and Set Fgd buttons).</extracomment>
+        <translation>Dieses Feld zeigt Beispieltext, um zu prüfen, ob Farben gut lesbar sind</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -845,7 +845,7 @@ werden aus $WINEPREFIX gelesen (Standard ~/.wine).</translation>
     <message>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
-        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
+        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters, no wider than the pixels (a longer line widens the box).</extracomment>
         <translation>Klick wählt · Esc bricht ab
 Rad oder +/− zoomt</translation>
     </message>

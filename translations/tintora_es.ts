@@ -667,8 +667,8 @@ $WINEPREFIX (default ~/.wine).</source>
     </message>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
-        <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>Este cuadro muestra texto de ejemplo para probar si las combinaciones de colores son legibles</translation>
+        <extracomment>The sample text of the expanded main window, in 12-point serif type; four lines of about 22 characters (a fifth would lie under the Set Bgrd and Set Fgd buttons).</extracomment>
+        <translation>Este cuadro muestra texto de ejemplo para probar si los colores se leen bien</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -846,7 +846,7 @@ $WINEPREFIX (default ~/.wine).</source>
     <message>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
-        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
+        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters, no wider than the pixels (a longer line widens the box).</extracomment>
         <translation>Clic elige · Esc cancela
 Rueda o +/− amplía</translation>
     </message>

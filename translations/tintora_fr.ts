@@ -667,8 +667,8 @@ sont lus dans $WINEPREFIX (par défaut ~/.wine).</translation>
     </message>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
-        <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>Cette zone montre un texte d&apos;essai pour vérifier la lisibilité des combinaisons de couleurs</translation>
+        <extracomment>The sample text of the expanded main window, in 12-point serif type; four lines of about 22 characters (a fifth would lie under the Set Bgrd and Set Fgd buttons).</extracomment>
+        <translation>Ce texte d&apos;essai permet de vérifier si les couleurs choisies sont lisibles</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -846,8 +846,8 @@ sont lus dans $WINEPREFIX (par défaut ~/.wine).</translation>
     <message>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
-        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
-        <translation>Clic prélève · Échap annule
+        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters, no wider than the pixels (a longer line widens the box).</extracomment>
+        <translation>Clic prend · Échap annule
 Molette ou +/− : zoom</translation>
     </message>
 </context>

@@ -608,7 +608,7 @@ $WINEPREFIX (既定は ~/.wine) から読み込まれます。</translation>
     <message>
         <source>&amp;Copy HTML</source>
         <extracomment>Main window button, compact layout; about 12 characters on one line.</extracomment>
-        <translation>HTMLコピー(&amp;C)</translation>
+        <translation>HTML複写(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Eyedropper</source>
@@ -667,8 +667,8 @@ $WINEPREFIX (既定は ~/.wine) から読み込まれます。</translation>
     </message>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
-        <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>この欄のサンプル文字で、色の組み合わせが読みやすいかどうかを確かめられます</translation>
+        <extracomment>The sample text of the expanded main window, in 12-point serif type; four lines of about 22 characters (a fifth would lie under the Set Bgrd and Set Fgd buttons).</extracomment>
+        <translation>サンプル文字で色の組み合わせの読みやすさを確かめられます</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -846,7 +846,7 @@ $WINEPREFIX (既定は ~/.wine) から読み込まれます。</translation>
     <message>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
-        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
+        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters, no wider than the pixels (a longer line widens the box).</extracomment>
         <translation>クリックで取得 · Esc で中止
 ホイールか +/− でズーム</translation>
     </message>

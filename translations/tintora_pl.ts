@@ -666,8 +666,8 @@ $WINEPREFIX (domyślnie ~/.wine).</translation>
     </message>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
-        <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
-        <translation>To pole pokazuje przykładowy tekst, by sprawdzić, czy zestawienia kolorów są czytelne</translation>
+        <extracomment>The sample text of the expanded main window, in 12-point serif type; four lines of about 22 characters (a fifth would lie under the Set Bgrd and Set Fgd buttons).</extracomment>
+        <translation>To pole pokazuje przykładowy tekst, by sprawdzić, czy kolory są czytelne</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -845,7 +845,7 @@ $WINEPREFIX (domyślnie ~/.wine).</translation>
     <message>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
-        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
+        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters, no wider than the pixels (a longer line widens the box).</extracomment>
         <translation>Klik wybiera · Esc anuluje
 Kółko lub +/− powiększa</translation>
     </message>

@@ -144,7 +144,7 @@
     <message>
         <source>&amp;Save Changes</source>
         <extracomment>Bold button that saves the colors; three short lines of about 9 characters.</extracomment>
-        <translation>&amp;Salvar mudanças</translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Saves your color/font scheme to the windows registy (Aim will update when restarted)</source>
@@ -667,7 +667,7 @@ $WINEPREFIX (padrão ~/.wine).</translation>
     </message>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
-        <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
+        <extracomment>The sample text of the expanded main window, in 12-point serif type; four lines of about 22 characters (a fifth would lie under the Set Bgrd and Set Fgd buttons).</extracomment>
         <translation>Esta caixa mostra um texto de exemplo para testar se as combinações de cores são legíveis</translation>
     </message>
     <message>
@@ -846,7 +846,7 @@ $WINEPREFIX (padrão ~/.wine).</translation>
     <message>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
-        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
+        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters, no wider than the pixels (a longer line widens the box).</extracomment>
         <translation>Clique capta · Esc cancela
 Roda ou +/− dá zoom</translation>
     </message>

@@ -134,7 +134,7 @@
     <message>
         <source>&amp;Cancel Changes</source>
         <extracomment>Button that goes back to the saved colors; three short lines of about 9 characters.</extracomment>
-        <translation>&amp;Отменить изменения</translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>Restores the colors displayed to what is saved in the Windows Registry</source>
@@ -144,7 +144,7 @@
     <message>
         <source>&amp;Save Changes</source>
         <extracomment>Bold button that saves the colors; three short lines of about 9 characters.</extracomment>
-        <translation>&amp;Сохранить изменения</translation>
+        <translation>&amp;Записать</translation>
     </message>
     <message>
         <source>Saves your color/font scheme to the windows registy (Aim will update when restarted)</source>
@@ -617,7 +617,7 @@ $WINEPREFIX (по умолчанию ~/.wine).</translation>
     <message>
         <source>&amp;Paste HTML</source>
         <extracomment>Main window button, compact layout; about 12 characters on one line.</extracomment>
-        <translation>&amp;Вставить HTML</translation>
+        <translation>&amp;Вставка HTML</translation>
     </message>
     <message>
         <source>Copy Long Value</source>
@@ -632,7 +632,7 @@ $WINEPREFIX (по умолчанию ~/.wine).</translation>
     <message>
         <source>Pa&amp;lette</source>
         <extracomment>Main window button that opens the color dialog; about 7 characters.</extracomment>
-        <translation>Па&amp;литра</translation>
+        <translation>&amp;Цвет</translation>
     </message>
     <message>
         <source>Set Bgrd</source>
@@ -666,7 +666,7 @@ $WINEPREFIX (по умолчанию ~/.wine).</translation>
     </message>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
-        <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
+        <extracomment>The sample text of the expanded main window, in 12-point serif type; four lines of about 22 characters (a fifth would lie under the Set Bgrd and Set Fgd buttons).</extracomment>
         <translation>В этом поле показан образец текста, чтобы проверить, читаемы ли сочетания цветов</translation>
     </message>
     <message>
@@ -845,9 +845,9 @@ $WINEPREFIX (по умолчанию ~/.wine).</translation>
     <message>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
-        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
-        <translation>Щелчок: выбор · Esc: отмена
-Колесо или +/−: масштаб</translation>
+        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters, no wider than the pixels (a longer line widens the box).</extracomment>
+        <translation>Клик: выбор · Esc: выход
+Колесо, +/−: масштаб</translation>
     </message>
 </context>
 <context>

@@ -665,7 +665,7 @@ $WINEPREFIX（默认为 ~/.wine）读取。</translation>
     </message>
     <message>
         <source>This Box shows sample text so you can test whether combinations of colors are readable</source>
-        <extracomment>The sample text of the expanded main window, in 12-point serif type; four or five lines of about 22 characters.</extracomment>
+        <extracomment>The sample text of the expanded main window, in 12-point serif type; four lines of about 22 characters (a fifth would lie under the Set Bgrd and Set Fgd buttons).</extracomment>
         <translation>此框显示示例文字，可用来测试颜色组合是否易于阅读</translation>
     </message>
     <message>
@@ -844,7 +844,7 @@ $WINEPREFIX（默认为 ~/.wine）读取。</translation>
     <message>
         <source>Click picks · Esc cancels
 Wheel or +/− zooms</source>
-        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters (a longer line widens the box).</extracomment>
+        <extracomment>The eyedropper loupe&apos;s hint, light on dark under the magnified pixels: two lines of about 20 characters, no wider than the pixels (a longer line widens the box).</extracomment>
         <translation>单击取色 · Esc 取消
 滚轮或 +/− 缩放</translation>
     </message>

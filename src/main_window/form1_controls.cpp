@@ -132,8 +132,8 @@ Form1Controls::Form1Controls(QWidget* form)
     place(cmdCommonPopup, "cmdCommonPopup", 1560, 3000, 735, 375);
 
     place(lblTestBox, "lblTestBox", 2880, 1560, 2535, 1815);
-    //: The sample text of the expanded main window, in 12-point serif type; four or five
-    //: lines of about 22 characters.
+    //: The sample text of the expanded main window, in 12-point serif type; four lines
+    //: of about 22 characters (a fifth would lie under the Set Bgrd and Set Fgd buttons).
     lblTestBox.QLabel::setText(QCoreApplication::translate(
         "Form1", "This Box shows sample text so you can test whether combinations of colors "
                  "are readable"));

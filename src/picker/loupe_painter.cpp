@@ -48,9 +48,12 @@ int wrappedHeight(const QFont& font, int width, const QString& text) {
 }
 
 // Whether the text wrapped to `width` takes two lines at most (the last line
-// may be a pixel or two taller than the line spacing).
+// may be a pixel or two taller than the line spacing). A line is as tall as
+// the text's own line: glyphs from a fallback font, as Chinese or Japanese
+// ones, may make it taller than the font's spacing.
 bool inTwoLines(const QFont& font, int width, const QString& text) {
-    const int spacing = QFontMetrics(font).lineSpacing();
+    const int spacing = std::max(QFontMetrics(font).lineSpacing(),
+                                 wrappedHeight(font, 1 << 20, QString(text).replace('\n', ' ')));
     return wrappedHeight(font, width, text) < 2 * spacing + spacing / 2;
 }
 
@@ -68,7 +71,8 @@ void frameAround(QPainter& painter, const QRect& inner, int width, const QColor&
 QString LoupeHint() {
     // Two short lines, wrapped further only where a translation is long.
     //: The eyedropper loupe's hint, light on dark under the magnified pixels: two
-    //: lines of about 20 characters (a longer line widens the box).
+    //: lines of about 20 characters, no wider than the pixels (a longer line widens
+    //: the box).
     return QCoreApplication::translate("Loupe",
                                        "Click picks \u00b7 Esc cancels\nWheel or +/\u2212 zooms");
 }

@@ -7,12 +7,19 @@ namespace tintora::platform {
 namespace {
 constexpr int kCaptionIndent = 6; // from the frame's left edge to the caption's gap
 constexpr int kCaptionGap = 2;    // clear space either side of the caption
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
 } // namespace
 
 CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
 int CaptionFrame::lineY() const {
     return fontMetrics().height() / 2;
+}
+
+QRect CaptionFrame::captionRect() const {
+    const QFontMetrics metrics = fontMetrics();
+    const QRect text = metrics.boundingRect(QRect(), kCaptionFlags, title());
+    return QRect(kCaptionIndent, 0, text.width() + 2 * kCaptionGap, metrics.height());
 }
 
 void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
@@ -28,14 +35,11 @@ void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
 
     if (title().isEmpty())
         return;
-    const QFontMetrics metrics = fontMetrics();
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-    const QRect text = metrics.boundingRect(QRect(), flags, title());
-    const QRect caption(kCaptionIndent, 0, text.width() + 2 * kCaptionGap, metrics.height());
+    const QRect caption = captionRect();
     // The caption's background is the window's, breaking the line behind it.
     painter.fillRect(caption, palette().brush(backgroundRole()));
-    painter.drawItemText(caption.adjusted(kCaptionGap, 0, -kCaptionGap, 0), flags, palette(),
-                         isEnabled(), title(), foregroundRole());
+    painter.drawItemText(caption.adjusted(kCaptionGap, 0, -kCaptionGap, 0), kCaptionFlags,
+                         palette(), isEnabled(), title(), foregroundRole());
 }
 
 } // namespace tintora::platform

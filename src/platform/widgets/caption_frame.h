@@ -16,6 +16,10 @@ public:
     // Where the top line runs, from the frame's top edge.
     int lineY() const;
 
+    // Where the caption is drawn, in the frame's coordinates; the line behind
+    // it is broken there.
+    QRect captionRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

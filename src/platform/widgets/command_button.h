@@ -15,11 +15,12 @@ public:
     // How many lines the caption takes at the button's present size.
     int captionLineCount() const;
 
+    // Where the caption is laid out: the button less a small margin at either
+    // side, its whole height.
+    QRect captionArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QRect captionArea() const;
 };
 
 } // namespace tintora::platform
