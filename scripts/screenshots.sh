@@ -90,7 +90,12 @@ shoot_loupes() {
     xdotool key Escape
 }
 
-shoot_messenger messenger.png
+# At scale 2 the window is only the loupe's ground; its picture is not kept.
+if [[ "$TINTORA_IN_SESSION" == scaled ]]; then
+    out=$work shoot_messenger messenger.png
+else
+    shoot_messenger messenger.png
+fi
 start_main_window
 if [[ "$TINTORA_IN_SESSION" == scaled ]]; then
     shoot_loupes -scale2
