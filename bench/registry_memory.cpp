@@ -51,8 +51,8 @@ std::string stepText(Shape shape, int i, std::size_t room) {
     switch (shape) {
     case Shape::Normal:
         return "\n[Software\\\\Group" + std::to_string(i / 100) + "\\\\Key" + n +
-               "] 1797899694\n#time=1dd91ac4388b872\n" + "@=\"Default text of key " + n +
-               "\"\n" + "\"Flags\"=dword:0000000" + std::to_string(i % 10) + "\n" +
+               "] 1797899694\n#time=1dd91ac4388b872\n" + "@=\"Default text of key " + n + "\"\n" +
+               "\"Flags\"=dword:0000000" + std::to_string(i % 10) + "\n" +
                "\"Path\"=\"C:\\\\windows\\\\system32\\\\lib" + n + ".dll\"\n" +
                "\"Data\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f\n";
     case Shape::Blank:
@@ -127,14 +127,12 @@ int main(int argc, char** argv) {
             static_cast<double>(std::filesystem::file_size(prefix / "user.reg")) / (1 << 20);
         const long peak = peakOfRead(prefix);
         if (peak < 0) {
-            std::printf("%-12s %6.1f MB: the read failed\n", nameOf(shape),
-                        fileMegabytes);
+            std::printf("%-12s %6.1f MB: the read failed\n", nameOf(shape), fileMegabytes);
             ++failures;
             continue;
         }
-        std::printf("%-12s %6.1f MB: peak %7.1f MB, %5.2f MB per MB read\n",
-                    nameOf(shape), fileMegabytes, peak / 1024.0,
-                    peak / 1024.0 / fileMegabytes);
+        std::printf("%-12s %6.1f MB: peak %7.1f MB, %5.2f MB per MB read\n", nameOf(shape),
+                    fileMegabytes, peak / 1024.0, peak / 1024.0 / fileMegabytes);
     }
     std::filesystem::remove_all(prefix);
     return failures == 0 ? 0 : 1;

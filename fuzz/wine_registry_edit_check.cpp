@@ -27,7 +27,7 @@ using Path = std::vector<std::string>;
 void allKeys(const RegistryTreeKey& key, Path& path, std::vector<Path>& found) {
     found.push_back(path);
     for (const auto& sub : key.subKeys()) {
-        if (sub->isLink)
+        if (sub->isLink())
             continue;
         path.push_back(sub->name());
         allKeys(*sub, path, found);
@@ -91,7 +91,7 @@ std::vector<Line> untouchableLines(const WineRegistryFile& file, const Path& tar
     std::set<std::size_t> touchable;
     const RegistryTreeKey* key = file.root.find(target);
     if (key != nullptr) {
-        for (const KeyBlock& block : key->blocks) {
+        for (const KeyBlock& block : key->blocks()) {
             touchable.insert(block.headerLine);
             if (block.timeLine)
                 touchable.insert(*block.timeLine);
@@ -164,7 +164,7 @@ void checkValueSetInFile(const std::string& bytes) {
     std::vector<Line> now = untouchableLines(after, target, valueName);
     // A key that had no block gets one, set apart from its neighbours by one
     // empty line.
-    if (key.blocks.empty() && now.size() == kept.size() + 1) {
+    if (key.blocks().empty() && now.size() == kept.size() + 1) {
         for (std::size_t i = 0; i < now.size(); ++i) {
             std::vector<Line> without = now;
             without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));

@@ -1,5 +1,6 @@
 #include "platform/registry/wine_registry_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tintora::platform {
@@ -51,6 +52,19 @@ FileLine LineIndex::operator[](std::size_t index) const {
         }
     }
     return line;
+}
+
+std::size_t LineIndex::lineOf(std::size_t offset) const {
+    const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), offset);
+    const auto stride = static_cast<std::size_t>(after - checkpoints_.begin()) - 1;
+    std::size_t line = stride * kStride;
+    for (std::size_t at = checkpoints_[stride];; ++line) {
+        at = text_->find('\n', at);
+        if (at == std::string::npos || at >= offset) {
+            return line;
+        }
+        ++at;
+    }
 }
 
 FileLine LineIndex::at(std::size_t index) const {

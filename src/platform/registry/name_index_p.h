@@ -15,6 +15,7 @@ class NameIndex {
 public:
     void insert(std::uint32_t hash, std::uint32_t position);
     void clear();
+    bool empty() const { return count_ == 0; }
 
     // The first position of that hash for which match(position) holds.
     template <typename Match>

@@ -60,7 +60,7 @@ ResolvedKey follow(const RegistryTreeKey& root, const RegistryTreeKey& key,
     if (chain > kDeepestLinkChain) {
         return {};
     }
-    if (!key.isLink) {
+    if (!key.isLink()) {
         return {KeyLookup::Found, &key, std::move(place)};
     }
     if (budget.linksLeft == 0) {

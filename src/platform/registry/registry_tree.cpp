@@ -1,288 +1,254 @@
-#include "platform/registry/name_index_p.h"
+#include "platform/registry/registry_tree_p.h"
 
 #include "platform/registry/registry_names.h"
-#include "platform/registry/registry_tree.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 namespace tintora::platform {
 
 using registry_names::foldName;
 
-namespace {
-
-std::uint32_t hashOf(const std::u16string& folded) {
+std::uint32_t foldedNameHash(const std::u16string& folded) {
     return static_cast<std::uint32_t>(std::hash<std::u16string>{}(folded));
 }
 
-} // namespace
+RegistryTreeKey* SubKeyList::operator[](std::size_t index) const {
+    return &owner_->keyAt(keys_[index]);
+}
 
-void KeyBlockList::push_back(const KeyBlock& block) {
-    if (size_ == 0) {
-        first_ = block;
-    } else {
-        if (!more_) {
-            more_ = std::make_unique<std::vector<KeyBlock>>(1, first_);
+RegistryTreeKey::RegistryTreeKey(std::string name) : tree_(new Tree), flags_(kOwnsTree) {
+    if (!name.empty()) {
+        extra().rareState().name = std::move(name);
+        flags_ |= kNameHeld;
+    }
+}
+
+RegistryTreeKey::RegistryTreeKey(RegistryTreeKey&& other) noexcept
+    : tree_(std::exchange(other.tree_, nullptr)), nameOffset_(other.nameOffset_),
+      nameLength_(other.nameLength_), flags_(std::exchange(other.flags_, 0)),
+      headerLine_(other.headerLine_), extra_(std::exchange(other.extra_, kNone)) {}
+
+RegistryTreeKey& RegistryTreeKey::operator=(RegistryTreeKey&& other) noexcept {
+    if (this != &other) {
+        if ((flags_ & kOwnsTree) != 0) {
+            delete tree_;
         }
-        more_->push_back(block);
+        tree_ = std::exchange(other.tree_, nullptr);
+        nameOffset_ = other.nameOffset_;
+        nameLength_ = other.nameLength_;
+        flags_ = std::exchange(other.flags_, 0);
+        headerLine_ = other.headerLine_;
+        extra_ = std::exchange(other.extra_, kNone);
     }
-    ++size_;
+    return *this;
 }
 
-void KeyBlockList::shrink_to_fit() {
-    if (more_) {
-        more_->shrink_to_fit();
-    }
-}
-
-RegistryTreeKey::RegistryTreeKey(std::string name)
-    : name_(std::move(name)), foldedHash_(hashOf(foldName(name_))) {}
-
-RegistryTreeKey::RegistryTreeKey(std::string name, std::uint32_t foldedHash)
-    : name_(std::move(name)), foldedHash_(foldedHash) {}
-
-RegistryTreeKey::RegistryTreeKey(RegistryTreeKey&&) noexcept = default;
-RegistryTreeKey& RegistryTreeKey::operator=(RegistryTreeKey&&) noexcept = default;
-
+// The keys below are records of the tree's lists, freed with them and not
+// one inside another, however deep they nest.
 RegistryTreeKey::~RegistryTreeKey() {
-    // The keys below are taken apart one at a time from a list, not each
-    // inside its parent's destructor, which would nest as deep as the keys.
-    std::vector<std::unique_ptr<RegistryTreeKey>> pending = std::move(subKeys_);
-    subKeyIndex_.reset();
-    try {
-        while (!pending.empty()) {
-            std::unique_ptr<RegistryTreeKey> key = std::move(pending.back());
-            pending.pop_back();
-            pending.reserve(pending.size() + key->subKeys_.size());
-            for (auto& sub : key->subKeys_) {
-                pending.push_back(std::move(sub));
-            }
-            key->subKeys_.clear();
-            key->subKeyIndex_.reset();
-        }
-    } catch (const std::bad_alloc&) {
-        // With no memory left for the list (a read that ran out of it is
-        // being undone), what is left goes key inside key.
+    if ((flags_ & kOwnsTree) != 0) {
+        delete tree_;
     }
+}
+
+void RegistryTreeKey::setText(const TreeText* text) {
+    tree_->text = text;
+}
+
+RegistryTreeKey::Extra* RegistryTreeKey::extraOrNull() const {
+    return extra_ == kNone ? nullptr : &tree_->extras[extra_];
+}
+
+RegistryTreeKey::Extra& RegistryTreeKey::extra() const {
+    if (extra_ == kNone) {
+        tree_->extras.emplace_back();
+        // The record is in the tree's list, which only this key's tree changes.
+        const_cast<RegistryTreeKey*>(this)->extra_ =
+            static_cast<std::uint32_t>(tree_->extras.size() - 1);
+    }
+    return tree_->extras[extra_];
+}
+
+RegistryTreeKey& RegistryTreeKey::keyAt(std::uint32_t index) const {
+    return tree_->keys[index];
+}
+
+std::string RegistryTreeKey::name() const {
+    if ((flags_ & kNameHeld) != 0) {
+        return *extraOrNull()->rare->name;
+    }
+    if (nameLength_ == 0 || tree_->text == nullptr) {
+        return {};
+    }
+    return tree_->text->keyName(nameOffset_, nameLength_);
+}
+
+std::u16string RegistryTreeKey::foldedName() const {
+    return foldName(name());
 }
 
 RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
     const std::u16string folded = foldName(name);
-    return findFolded(folded, hashOf(folded));
+    return findFolded(folded, foldedNameHash(folded));
 }
 
 RegistryTreeKey* RegistryTreeKey::findFolded(const std::u16string& folded,
                                              std::uint32_t hash) const {
-    if (subKeyIndex_) {
-        const auto position = subKeyIndex_->find(
-            hash, [&](std::uint32_t at) { return foldName(subKeys_[at]->name_) == folded; });
-        return position ? subKeys_[*position].get() : nullptr;
+    const Extra* extra = extraOrNull();
+    if (extra == nullptr || extra->subKeys.empty()) {
+        return nullptr;
     }
-    for (const auto& sub : subKeys_) {
-        if (sub->foldedHash_ == hash && foldName(sub->name_) == folded) {
-            return sub.get();
+    const std::vector<std::uint32_t>& subKeys = extra->subKeys;
+    if (extra->rare && !extra->rare->subKeyIndex.empty()) {
+        const auto position = extra->rare->subKeyIndex.find(
+            hash, [&](std::uint32_t at) { return keyAt(subKeys[at]).foldedName() == folded; });
+        return position ? &keyAt(subKeys[*position]) : nullptr;
+    }
+    if (!extra->subKeysSorted) {
+        for (const std::uint32_t sub : subKeys) {
+            if (keyAt(sub).foldedName() == folded) {
+                return &keyAt(sub);
+            }
         }
+        return nullptr;
+    }
+    // In order: a name past the last one (the next key of a file written in
+    // order) is told apart with one look.
+    std::size_t low = 0;
+    std::size_t high = subKeys.size();
+    if (keyAt(subKeys.back()).foldedName() < folded) {
+        return nullptr;
+    }
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (keyAt(subKeys[middle]).foldedName() < folded) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low < subKeys.size() && keyAt(subKeys[low]).foldedName() == folded) {
+        return &keyAt(subKeys[low]);
     }
     return nullptr;
 }
 
 void RegistryTreeKey::indexSubKeys() const {
-    if (!subKeyIndex_) {
-        subKeyIndex_ = std::make_unique<NameIndex>();
+    Extra& own = extra();
+    NameIndex& index = own.rareState().subKeyIndex;
+    index.clear();
+    for (std::uint32_t i = 0; i < own.subKeys.size(); ++i) {
+        index.insert(foldedNameHash(keyAt(own.subKeys[i]).foldedName()), i);
     }
-    subKeyIndex_->clear();
-    for (std::uint32_t i = 0; i < subKeys_.size(); ++i) {
-        subKeyIndex_->insert(subKeys_[i]->foldedHash_, i);
+}
+
+RegistryTreeKey& RegistryTreeKey::addSubKey(const std::u16string& folded, std::uint32_t hash) {
+    Extra& own = extra();
+    if (own.subKeysSorted && !own.subKeys.empty() &&
+        !(keyAt(own.subKeys.back()).foldedName() < folded)) {
+        own.subKeysSorted = false;
     }
+    tree_->keys.emplace_back(InTree{tree_});
+    own.subKeys.push_back(static_cast<std::uint32_t>(tree_->keys.size() - 1));
+    if (own.rare && !own.rare->subKeyIndex.empty()) {
+        own.rare->subKeyIndex.insert(hash, static_cast<std::uint32_t>(own.subKeys.size() - 1));
+    } else if (!own.subKeysSorted && own.subKeys.size() > kMostWithoutIndex) {
+        indexSubKeys();
+    }
+    return tree_->keys.back();
 }
 
 RegistryTreeKey& RegistryTreeKey::subKey(std::string_view name) {
     const std::u16string folded = foldName(name);
-    const std::uint32_t hash = hashOf(folded);
+    const std::uint32_t hash = foldedNameHash(folded);
     if (RegistryTreeKey* existing = findFolded(folded, hash)) {
         return *existing;
     }
-    std::unique_ptr<RegistryTreeKey> created(new RegistryTreeKey(std::string(name), hash));
-    created->source_ = source_;
-    if (subKeysSorted_ && !subKeys_.empty() && !(foldName(subKeys_.back()->name_) < folded)) {
-        subKeysSorted_ = false;
-    }
-    subKeys_.push_back(std::move(created));
-    RegistryTreeKey& added = *subKeys_.back();
-    if (subKeyIndex_) {
-        subKeyIndex_->insert(hash, static_cast<std::uint32_t>(subKeys_.size() - 1));
-    } else if (subKeys_.size() > kMostWithoutIndex) {
-        indexSubKeys();
-    }
+    RegistryTreeKey& added = addSubKey(folded, hash);
+    added.extra().rareState().name = std::string(name);
+    added.flags_ |= kNameHeld;
     return added;
 }
 
-const std::vector<std::unique_ptr<RegistryTreeKey>>& RegistryTreeKey::subKeys() const {
-    if (!subKeysSorted_) {
-        // Each name is folded once for the sort, not at every comparison;
-        // the keys move only once all the room the sort needs is had.
-        std::vector<std::pair<std::u16string, std::size_t>> order;
-        order.reserve(subKeys_.size());
-        for (std::size_t i = 0; i < subKeys_.size(); ++i) {
-            order.emplace_back(foldName(subKeys_[i]->name_), i);
+RegistryTreeKey& RegistryTreeKey::subKeyInText(std::string_view name, std::uint32_t offset,
+                                               std::uint32_t length) {
+    const std::u16string folded = foldName(name);
+    const std::uint32_t hash = foldedNameHash(folded);
+    if (RegistryTreeKey* existing = findFolded(folded, hash)) {
+        return *existing;
+    }
+    if (length > 0xFFFF) {
+        return subKey(name);
+    }
+    RegistryTreeKey& added = addSubKey(folded, hash);
+    added.nameOffset_ = offset;
+    added.nameLength_ = static_cast<std::uint16_t>(length);
+    return added;
+}
+
+SubKeyList RegistryTreeKey::subKeys() const {
+    SubKeyList list;
+    list.owner_ = this;
+    Extra* own = extraOrNull();
+    if (own == nullptr) {
+        return list;
+    }
+    if (!own->subKeysSorted) {
+        // Each name is folded once for the sort, not at every comparison.
+        std::vector<std::pair<std::u16string, std::uint32_t>> order;
+        order.reserve(own->subKeys.size());
+        for (const std::uint32_t sub : own->subKeys) {
+            order.emplace_back(keyAt(sub).foldedName(), sub);
         }
         std::sort(order.begin(), order.end());
-        std::vector<std::unique_ptr<RegistryTreeKey>> sorted;
-        sorted.reserve(subKeys_.size());
-        for (const auto& entry : order) {
-            sorted.push_back(std::move(subKeys_[entry.second]));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            own->subKeys[i] = order[i].second;
         }
-        subKeys_ = std::move(sorted);
-        subKeysSorted_ = true;
-        // The index holds positions, which the sort has changed.
-        if (subKeyIndex_) {
-            indexSubKeys();
+        own->subKeysSorted = true;
+        // In order, they are found by binary search; the index (of the
+        // positions the sort has changed) is no longer needed.
+        if (own->rare) {
+            own->rare->subKeyIndex.clear();
         }
     }
-    return subKeys_;
+    list.keys_ = own->subKeys.data();
+    list.size_ = own->subKeys.size();
+    return list;
 }
 
-std::string RegistryTreeKey::nameOf(const StoredValue& value) const {
-    if (value.held && value.held->name) {
-        return *value.held->name;
-    }
-    return source_->valueName(value.offset);
-}
-
-const RegistryTreeKey::StoredValue* RegistryTreeKey::findStored(std::string_view name,
-                                                                std::string* spelling) const {
-    const std::u16string folded = foldName(name);
-    const std::uint32_t hash = hashOf(folded);
-    // Values keep no folded name: one whose hash matches is folded to be sure.
-    const auto matches = [&](const StoredValue& value) {
-        std::string own = nameOf(value);
-        if (foldName(own) != folded) {
-            return false;
-        }
-        if (spelling != nullptr) {
-            *spelling = std::move(own);
-        }
-        return true;
-    };
-    if (valueIndex_) {
-        const auto position =
-            valueIndex_->find(hash, [&](std::uint32_t at) { return matches(values_[at]); });
-        return position ? &values_[*position] : nullptr;
-    }
-    for (const StoredValue& value : values_) {
-        if (value.foldedHash == hash && matches(value)) {
-            return &value;
-        }
-    }
-    return nullptr;
-}
-
-RegistryValue RegistryTreeKey::decoded(const StoredValue& value, std::string name) const {
-    RegistryValue out;
-    out.name = std::move(name);
-    out.type = value.type;
-    if (value.held && value.held->data) {
-        out.data = *value.held->data;
-    } else if (value.span.lineCount != 0) {
-        out.data = source_->valueData(value.offset);
-    }
-    if (value.span.lineCount != 0) {
-        out.span = value.span;
-    }
-    if (value.held) {
-        out.earlierSpans = value.held->earlierSpans;
-    }
-    return out;
-}
-
-std::optional<RegistryValue> RegistryTreeKey::findValue(std::string_view name) const {
-    std::string spelling;
-    const StoredValue* value = findStored(name, &spelling);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    return decoded(*value, std::move(spelling));
-}
-
-std::vector<RegistryValue> RegistryTreeKey::values() const {
-    std::vector<RegistryValue> out;
-    out.reserve(values_.size());
-    for (const StoredValue& value : values_) {
-        out.push_back(decoded(value, nameOf(value)));
-    }
-    return out;
-}
-
-std::string RegistryTreeKey::valueName(std::size_t index) const {
-    return nameOf(values_.at(index));
-}
-
-std::optional<FileSpan> RegistryTreeKey::valueSpan(std::size_t index) const {
-    const StoredValue& value = values_.at(index);
-    return value.span.lineCount != 0 ? std::optional<FileSpan>(value.span) : std::nullopt;
-}
-
-RegistryTreeKey::StoredValue& RegistryTreeKey::addValue(std::uint32_t hash) {
-    StoredValue added;
-    added.foldedHash = hash;
-    values_.push_back(std::move(added));
-    const auto position = static_cast<std::uint32_t>(values_.size() - 1);
-    if (valueIndex_) {
-        valueIndex_->insert(hash, position);
-    } else if (values_.size() > kMostWithoutIndex) {
-        valueIndex_ = std::make_unique<NameIndex>();
-        for (std::uint32_t i = 0; i < values_.size(); ++i) {
-            valueIndex_->insert(values_[i].foldedHash, i);
-        }
-    }
-    return values_.back();
-}
-
-RegistryTreeKey::HeldValue& RegistryTreeKey::held(StoredValue& value) {
-    if (!value.held) {
-        value.held = std::make_unique<HeldValue>();
-    }
-    return *value.held;
-}
-
-void RegistryTreeKey::setValue(std::string_view name, std::uint32_t type,
-                               std::vector<std::byte> data) {
-    auto* value = const_cast<StoredValue*>(findStored(name));
-    if (value == nullptr) {
-        value = &addValue(hashOf(foldName(name)));
-        held(*value).name = std::string(name);
-    }
-    value->type = type;
-    held(*value).data = std::move(data);
-}
-
-void RegistryTreeKey::putFileValue(std::string_view name, std::uint32_t type, std::uint32_t offset,
-                                   const FileSpan& span) {
-    auto* value = const_cast<StoredValue*>(findStored(name));
-    if (value == nullptr) {
-        value = &addValue(hashOf(foldName(name)));
+void RegistryTreeKey::addBlock(std::uint32_t headerLine) {
+    if (headerLine_ == kNone) {
+        headerLine_ = headerLine;
     } else {
-        // The later line wins, but the value keeps the name it was first
-        // read with, which that line may spell otherwise.
-        HeldValue& earlier = held(*value);
-        if (!earlier.name) {
-            earlier.name = nameOf(*value);
-        }
-        earlier.data.reset();
-        if (value->span.lineCount != 0) {
-            earlier.earlierSpans.push_back(value->span);
-        }
+        extra().rareState().moreBlocks.push_back(headerLine);
     }
-    value->type = type;
-    value->offset = offset;
-    value->span = span;
+}
+
+std::size_t RegistryTreeKey::blockCount() const {
+    if (headerLine_ == kNone) {
+        return 0;
+    }
+    const Extra* own = extraOrNull();
+    return 1 + (own != nullptr && own->rare ? own->rare->moreBlocks.size() : 0);
+}
+
+std::uint32_t RegistryTreeKey::blockHeaderLine(std::size_t index) const {
+    return index == 0 ? headerLine_ : extraOrNull()->rare->moreBlocks.at(index - 1);
+}
+
+std::vector<KeyBlock> RegistryTreeKey::blocks() const {
+    std::vector<KeyBlock> out;
+    for (std::size_t i = 0; i < blockCount(); ++i) {
+        out.push_back(tree_->text->block(blockHeaderLine(i)));
+    }
+    return out;
 }
 
 void RegistryTreeKey::shrinkToFit() {
-    values_.shrink_to_fit();
-    blocks.shrink_to_fit();
+    if (Extra* own = extraOrNull()) {
+        own->values.shrink_to_fit();
+    }
 }
 
 const RegistryTreeKey* RegistryTreeKey::find(const std::vector<std::string>& components) const {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +11,8 @@
 namespace tintora::platform {
 
 // Where a value stands in a registry file: its first line and how many lines
-// it takes (a hex list may continue over several), and the block it is in.
-// Kept small, as there is one for each value of a file; a file the store
-// reads has far fewer lines than 32 bits count.
+// it takes (a hex list may continue over several), and the block of its key
+// it is in. A file the store reads has far fewer lines than 32 bits count.
 struct FileSpan {
     std::uint32_t firstLine = 0;
     std::uint32_t lineCount = 0;
@@ -22,46 +20,13 @@ struct FileSpan {
 };
 
 // One "[path] seconds" block of a registry file. A key may have several when
-// the file names it more than once. Lines and offsets in a line fit 32 bits
-// in any file the store reads, which keeps the one block of most keys small.
+// the file names it more than once. A key keeps only where each of its blocks
+// starts; the rest is read from the text again when an edit asks for it.
 struct KeyBlock {
     std::uint32_t headerLine = 0;
     std::uint32_t headerEnd = 0;           // offset in the header line just past its closing "]"
     std::optional<std::uint32_t> timeLine; // its last "#time" line
     std::uint32_t lastLine = 0;            // the block's last header, option or value line
-};
-
-// The blocks of a key, in file order. Almost every key has exactly one, which
-// is kept in place; only a key named again later in its file takes a list.
-class KeyBlockList {
-public:
-    KeyBlockList() = default;
-    KeyBlockList(KeyBlockList&& other) noexcept
-        : first_(other.first_), size_(std::exchange(other.size_, 0)),
-          more_(std::move(other.more_)) {}
-    KeyBlockList& operator=(KeyBlockList&& other) noexcept {
-        first_ = other.first_;
-        size_ = std::exchange(other.size_, 0);
-        more_ = std::move(other.more_);
-        return *this;
-    }
-
-    void push_back(const KeyBlock& block);
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    const KeyBlock* begin() const { return more_ ? more_->data() : &first_; }
-    const KeyBlock* end() const { return begin() + size_; }
-    KeyBlock* begin() { return more_ ? more_->data() : &first_; }
-    KeyBlock* end() { return begin() + size_; }
-    const KeyBlock& operator[](std::size_t index) const { return begin()[index]; }
-    KeyBlock& operator[](std::size_t index) { return begin()[index]; }
-    const KeyBlock& front() const { return *begin(); }
-    void shrink_to_fit();
-
-private:
-    KeyBlock first_;
-    std::uint32_t size_ = 0;
-    std::unique_ptr<std::vector<KeyBlock>> more_; // all of them, once there are two
 };
 
 // A value as the store hands it out.
@@ -75,31 +40,78 @@ struct RegistryValue {
     std::vector<FileSpan> earlierSpans;
 };
 
-// The text a tree's values were read from. A key keeps of a value read from a
-// file only where its line starts, its type and its span, and asks the text
-// for the name and the data when they are wanted: held whole, they would cost
-// several times the file.
-class ValueSource {
+// The text a tree was read from. A key read from a file keeps only where its
+// name is spelled in a header and where its blocks start, and a value only
+// where its line starts; names, data and lines are read from the text when
+// they are wanted: held whole, they would cost several times the file.
+class TreeText {
 public:
-    // The name and the data (as the store hands it out) of the value whose
-    // line starts at offset.
+    struct Data {
+        std::uint32_t type = 0;
+        std::vector<std::byte> bytes; // as the store hands it out
+    };
+
+    // The key name spelled (escaped) at [offset, offset + length).
+    virtual std::string keyName(std::uint32_t offset, std::uint32_t length) const = 0;
+    // The block whose header is that line.
+    virtual KeyBlock block(std::uint32_t headerLine) const = 0;
+    // The name, the data, and the first line and line count of the value
+    // whose line starts at offset.
     virtual std::string valueName(std::uint32_t offset) const = 0;
-    virtual std::vector<std::byte> valueData(std::uint32_t offset) const = 0;
+    virtual Data valueData(std::uint32_t offset) const = 0;
+    virtual FileSpan valueLines(std::uint32_t offset) const = 0;
 
 protected:
-    ValueSource() = default;
-    ValueSource(const ValueSource&) = default;
-    ValueSource& operator=(const ValueSource&) = default;
-    ~ValueSource() = default;
+    TreeText() = default;
+    TreeText(const TreeText&) = default;
+    TreeText& operator=(const TreeText&) = default;
+    ~TreeText() = default;
 };
 
-class NameIndex;
+class RegistryTreeKey;
+
+// The sub-keys of a key, in order; valid until a sub-key is added to it.
+class SubKeyList {
+public:
+    class Iterator {
+    public:
+        Iterator(const SubKeyList* list, std::size_t at) : list_(list), at_(at) {}
+        RegistryTreeKey* operator*() const { return (*list_)[at_]; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+    private:
+        const SubKeyList* list_;
+        std::size_t at_;
+    };
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    RegistryTreeKey* operator[](std::size_t index) const;
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size_}; }
+
+private:
+    friend class RegistryTreeKey;
+    const RegistryTreeKey* owner_ = nullptr;
+    const std::uint32_t* keys_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 // A key and everything below it. Sub-keys are kept in the order the registry
-// enumerates them: by name without case. Keys nest as deep as a file has
-// them; nothing that walks the tree uses stack that grows with its depth.
+// enumerates them: by name without case. The key a tree is built from (its
+// root) owns all the keys below it, which are small records in one list of
+// the tree's, not a node of their own each: a file may hold millions of them.
+// Keys nest as deep as a file has them; nothing that walks or frees the tree
+// uses stack that grows with its depth.
 class RegistryTreeKey {
+    struct Tree;
+
 public:
+    // A root, with a tree of its own.
     explicit RegistryTreeKey(std::string name = {});
     ~RegistryTreeKey();
     RegistryTreeKey(const RegistryTreeKey&) = delete;
@@ -107,17 +119,16 @@ public:
     RegistryTreeKey(RegistryTreeKey&&) noexcept;
     RegistryTreeKey& operator=(RegistryTreeKey&&) noexcept;
 
-    const std::string& name() const { return name_; }
+    std::string name() const;
 
     RegistryTreeKey* findSubKey(std::string_view name) const;
-    // The existing sub-key of that name, or a new one put in its place. A new
-    // key reads its values from the same text as this one.
+    // The existing sub-key of that name, or a new one put in its place.
     RegistryTreeKey& subKey(std::string_view name);
-    const std::vector<std::unique_ptr<RegistryTreeKey>>& subKeys() const;
+    SubKeyList subKeys() const;
 
     std::optional<RegistryValue> findValue(std::string_view name) const;
     // The values in the order they were created.
-    std::size_t valueCount() const { return values_.size(); }
+    std::size_t valueCount() const;
     std::vector<RegistryValue> values() const;
     std::string valueName(std::size_t index) const;
     std::optional<FileSpan> valueSpan(std::size_t index) const;
@@ -127,73 +138,77 @@ public:
     // data is held by the key from then on.
     void setValue(std::string_view name, std::uint32_t type, std::vector<std::byte> data);
 
-    // The text that values read from a file are taken from; it must outlive
-    // the key. Sub-keys created afterwards share it.
-    void setValueSource(const ValueSource* source) { source_ = source; }
-    // A value read from the source: the line at offset is the one that wins,
+    // Where the blocks of the key stand in its file, in file order.
+    std::size_t blockCount() const;
+    std::uint32_t blockHeaderLine(std::size_t index) const;
+    std::vector<KeyBlock> blocks() const;
+
+    // A symbolic link: opening the key opens the one its SymbolicLinkValue
+    // names, and the key's own values and sub-keys are out of reach.
+    bool isLink() const { return (flags_ & kLink) != 0; }
+    void markLink() { flags_ |= kLink; }
+
+    // What a reader of the text calls as it goes. The text must outlive the
+    // tree; setText is for the root.
+    void setText(const TreeText* text);
+    // The sub-key of that name, new ones named by the text at
+    // [offset, offset + length).
+    RegistryTreeKey& subKeyInText(std::string_view name, std::uint32_t offset,
+                                  std::uint32_t length);
+    void addBlock(std::uint32_t headerLine);
+    // A value read from the text: the line at offset is the one that wins,
     // and a value of that name read before keeps its name and takes this
     // line's type and data.
-    void putFileValue(std::string_view name, std::uint32_t type, std::uint32_t offset,
-                      const FileSpan& span);
-
-    // Gives back the room its lists keep for values and blocks yet to come.
+    void putFileValue(std::string_view name, std::uint32_t offset);
+    // Gives back the room its lists keep for values yet to come.
     void shrinkToFit();
 
     // The key at the end of the components, or null.
     RegistryTreeKey* find(const std::vector<std::string>& components);
     const RegistryTreeKey* find(const std::vector<std::string>& components) const;
 
-    KeyBlockList blocks; // where the key stands in its file, if any
+    // How a tree makes the keys below its root; not for other use.
+    struct InTree {
+        Tree* tree;
+    };
+    explicit RegistryTreeKey(InTree place) : tree_(place.tree) {}
 
 private:
-    // What a value holds in memory rather than in the source: its name when
-    // a later line of the file took its place, its data once set, and the
-    // lines it replaced. Most values have none.
-    struct HeldValue {
-        std::optional<std::string> name;
-        std::optional<std::vector<std::byte>> data;
-        std::vector<FileSpan> earlierSpans;
-    };
-    // One per value, so kept to a few words.
-    struct StoredValue {
-        std::uint32_t foldedHash = 0;
-        std::uint32_t type = 0;
-        std::uint32_t offset = 0; // where the line that wins starts in the source
-        FileSpan span;            // lineCount 0 when it is not in the file
-        std::unique_ptr<HeldValue> held;
-    };
+    friend class SubKeyList;
+    struct Extra;
+    struct HeldValue;
 
-    // Keys and values are found by the hash of their folded names: by a look
-    // through them while they are few, by an index built once there are more.
-    static constexpr std::size_t kMostWithoutIndex = 16;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    static constexpr std::uint8_t kOwnsTree = 1;
+    static constexpr std::uint8_t kNameHeld = 2;
+    static constexpr std::uint8_t kLink = 4;
 
-    RegistryTreeKey(std::string name, std::uint32_t foldedHash);
+    Extra* extraOrNull() const;
+    Extra& extra() const;
+    RegistryTreeKey& keyAt(std::uint32_t index) const;
+    std::u16string foldedName() const;
     RegistryTreeKey* findFolded(const std::u16string& folded, std::uint32_t hash) const;
-    // The value of that name, and its own spelling when asked for.
-    const StoredValue* findStored(std::string_view name, std::string* spelling = nullptr) const;
-    StoredValue& addValue(std::uint32_t hash);
-    HeldValue& held(StoredValue& value);
-    std::string nameOf(const StoredValue& value) const;
-    RegistryValue decoded(const StoredValue& value, std::string name) const;
+    RegistryTreeKey& addSubKey(const std::u16string& folded, std::uint32_t hash);
     void indexSubKeys() const;
 
-    // Only the hash of the folded name is kept, as for values: a key whose
-    // hash matches is folded again to be sure. A file holds many keys.
-    std::string name_;
-    mutable std::vector<std::unique_ptr<RegistryTreeKey>> subKeys_;
-    mutable std::unique_ptr<NameIndex> subKeyIndex_;
-    std::vector<StoredValue> values_;
-    std::unique_ptr<NameIndex> valueIndex_;
-    const ValueSource* source_ = nullptr;
-    std::uint32_t foldedHash_ = 0;
-    // Sub-keys are put in order when they are next asked for, so that
-    // filling a key with many of them costs no more than sorting them once.
-    mutable bool subKeysSorted_ = true;
+    std::optional<std::uint32_t> findStored(const std::u16string& folded, std::uint32_t hash,
+                                            std::string* spelling) const;
+    std::uint32_t addValue(const std::u16string& folded, std::uint32_t hash, std::uint32_t offset);
+    const HeldValue* heldOf(std::uint32_t position) const;
+    HeldValue& held(std::uint32_t position);
+    std::string nameOf(std::uint32_t position) const;
+    FileSpan spanOf(std::uint32_t offset) const;
+    RegistryValue decoded(std::uint32_t position, std::string name) const;
 
-public:
-    // A symbolic link: opening the key opens the one its SymbolicLinkValue
-    // names, and the key's own values and sub-keys are out of reach.
-    bool isLink = false;
+    // A key is a few words: where its name is spelled in the text (or that
+    // it holds the name itself), where its first block starts, and the place
+    // of what only some keys have (sub-keys, values, more blocks).
+    Tree* tree_ = nullptr;
+    std::uint32_t nameOffset_ = 0;
+    std::uint16_t nameLength_ = 0;
+    std::uint8_t flags_ = 0;
+    std::uint32_t headerLine_ = kNone;
+    std::uint32_t extra_ = kNone;
 };
 
 // The components of a sub-key path cut at "\". An empty path gives none and

@@ -61,11 +61,12 @@ std::optional<std::size_t> firstBlockLine(const RegistryTreeKey& key) {
     while (!pending.empty()) {
         const RegistryTreeKey* next = pending.back();
         pending.pop_back();
-        for (const KeyBlock& block : next->blocks) {
-            first = std::min<std::size_t>(first.value_or(block.headerLine), block.headerLine);
+        for (std::size_t i = 0; i < next->blockCount(); ++i) {
+            const std::uint32_t header = next->blockHeaderLine(i);
+            first = std::min<std::size_t>(first.value_or(header), header);
         }
-        for (const auto& sub : next->subKeys()) {
-            pending.push_back(sub.get());
+        for (const RegistryTreeKey* sub : next->subKeys()) {
+            pending.push_back(sub);
         }
     }
     return first;
@@ -212,10 +213,11 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
     const std::string name = existing ? existing->name : std::string(valueName);
     const std::string value = formatWineValue(name, valueType, data);
     LineEdits edits(file);
+    const std::vector<KeyBlock> blocks = key->blocks();
 
     if (existing && existing->span) {
         const FileSpan& span = *existing->span;
-        touchBlock(file, key->blocks[span.block], time, edits);
+        touchBlock(file, blocks[span.block], time, edits);
         edits.replace(span.firstLine, withLineEnds(value, edits.lineEnd(span.firstLine)));
         for (std::size_t k = 1; k < span.lineCount; ++k) {
             edits.remove(span.firstLine + k);
@@ -226,8 +228,8 @@ std::optional<std::string> withValueSet(const WineRegistryFile& file,
                 edits.remove(earlier.firstLine + k);
             }
         }
-    } else if (!key->blocks.empty()) {
-        const KeyBlock& block = key->blocks.front();
+    } else if (!blocks.empty()) {
+        const KeyBlock& block = blocks.front();
         touchBlock(file, block, time, edits);
         // In name order among the block's values, as Wine keeps them.
         std::optional<std::size_t> before;

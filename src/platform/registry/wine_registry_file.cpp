@@ -31,6 +31,28 @@ std::vector<std::byte> unitsToBytes(const std::u16string& units) {
     return bytes;
 }
 
+// What Wine sees of a line: up to a NUL byte, as it reads C strings.
+std::string_view visibleLine(const WineRegistryFile& file, std::size_t index) {
+    std::string_view line = file.line(index);
+    const std::size_t nul = line.find('\0');
+    return nul == std::string_view::npos ? line : line.substr(0, nul);
+}
+
+// How many lines the value whose line is at index takes, and its name; nothing
+// when Wine makes no value of the line.
+std::optional<std::size_t> valueLineCount(const WineRegistryFile& file, std::size_t index,
+                                          std::string_view line, std::size_t start,
+                                          std::u16string& name) {
+    const auto pos = wine_value_reader::readName(line, start, name);
+    if (!pos) {
+        return std::nullopt;
+    }
+    const FileLine first = file.lines[index];
+    const wine_value_reader::TextLine firstLine{line,
+                                                first.offset + first.length + first.endLength};
+    return wine_value_reader::readData(file.bytes, firstLine, *pos, nullptr).lineCount;
+}
+
 class Parser {
 public:
     Parser(WineRegistryFile& file, const std::optional<std::string>& expectedArch)
@@ -48,15 +70,8 @@ public:
     }
 
 private:
-    // What Wine sees of a line: up to a NUL byte, as it reads C strings.
-    std::string_view visible(std::size_t index) const {
-        std::string_view line = file_.line(index);
-        const std::size_t nul = line.find('\0');
-        return nul == std::string_view::npos ? line : line.substr(0, nul);
-    }
-
     void parseLine() {
-        const std::string_view line = visible(index_);
+        const std::string_view line = visibleLine(file_, index_);
         const std::size_t start = skipBlanks(line, 0);
         if (start == line.size()) {
             return;
@@ -90,31 +105,36 @@ private:
     void parseKey(std::string_view line, std::size_t start) {
         leaveKey();
         std::u16string path;
-        const auto end = text::unescape(line, start + 1, ']', path);
+        std::vector<std::uint32_t> unitEnds;
+        const auto end = text::unescape(line, start + 1, ']', path, &unitEnds);
         if (!end) {
             key_ = nullptr; // a malformed key: its values are dropped
             return;
         }
-        std::vector<std::u16string_view> components;
+        const auto lineStart = static_cast<std::uint32_t>(file_.lines[index_].offset);
+        RegistryTreeKey* key = &file_.root;
         std::size_t from = 0;
         while (from <= path.size()) {
             std::size_t to = path.find(u'\\', from);
             if (to == std::u16string::npos) {
                 to = path.size();
             }
-            if (to > from) {
-                components.push_back(std::u16string_view(path).substr(from, to - from));
+            if (to == from) {
+                from = to + 1;
+                continue;
             }
-            from = to + 1;
-        }
-        RegistryTreeKey* key = &file_.root;
-        for (const std::u16string_view component : components) {
+            const std::u16string_view component = std::u16string_view(path).substr(from, to - from);
             if (component.size() > kLongestKeyName) {
                 // Wine has made the keys above it, and drops this one with
                 // its values; its lines stay as they are.
                 key_ = nullptr;
                 return;
             }
+            // A new key's name stays in the header: the text from the end of
+            // the unit before the component to the end of its last unit.
+            const std::uint32_t spelledFrom =
+                from == 0 ? static_cast<std::uint32_t>(start + 1) : unitEnds[from - 1];
+            const std::uint32_t spelledTo = unitEnds[to - 1];
             const std::string name = registry_names::nameToUtf8(component);
             if (RegistryTreeKey* existing = key->findSubKey(name)) {
                 // Wine goes through a link key to the key it names, as the
@@ -127,14 +147,12 @@ private:
                 }
                 key = const_cast<RegistryTreeKey*>(reached.key);
             } else {
-                key = &key->subKey(name);
+                key = &key->subKeyInText(name, lineStart + spelledFrom, spelledTo - spelledFrom);
             }
+            from = to + 1;
         }
         key_ = key;
-        const auto header = static_cast<std::uint32_t>(index_);
-        key_->blocks.push_back(
-            KeyBlock{header, static_cast<std::uint32_t>(*end), std::nullopt, header});
-        block_ = key_->blocks.size() - 1;
+        key_->addBlock(static_cast<std::uint32_t>(index_));
     }
 
     void parseOption(std::string_view option) {
@@ -151,45 +169,30 @@ private:
             }
             return;
         }
-        KeyBlock& block = key_->blocks[block_];
-        // Wine takes the last "#time" line of a block; that is the one to update.
-        if (option.substr(0, 6) == "#time=") {
-            block.timeLine = static_cast<std::uint32_t>(index_);
-        }
         // Wine takes any option that begins so as the mark of a link key,
         // a comment such as "#linked by hand" too.
         if (option.substr(0, 5) == "#link") {
-            key_->isLink = true;
+            key_->markLink();
         }
-        block.lastLine = static_cast<std::uint32_t>(index_);
     }
 
     void parseValue(std::string_view line, std::size_t start) {
         std::u16string name;
-        const auto pos = wine_value_reader::readName(line, start, name);
-        if (!pos) {
+        const auto lineCount = valueLineCount(file_, index_, line, start, name);
+        if (!lineCount) {
             return;
         }
-        // Only the type and the lines are kept; the data is read again from
-        // the text when it is asked for.
-        const FileLine first = file_.lines[index_];
-        const wine_value_reader::TextLine firstLine{line,
-                                                    first.offset + first.length + first.endLength};
-        const auto read = wine_value_reader::readData(file_.bytes, firstLine, *pos, nullptr);
-        const FileSpan span{static_cast<std::uint32_t>(index_),
-                            static_cast<std::uint32_t>(read.lineCount),
-                            static_cast<std::uint32_t>(block_)};
-        key_->putFileValue(registry_names::nameToUtf8(name), read.type,
-                           static_cast<std::uint32_t>(first.offset), span);
-        index_ += read.lineCount - 1;
-        key_->blocks[block_].lastLine = static_cast<std::uint32_t>(index_);
+        // Only where the line starts is kept; the name, the type and the
+        // data are read again from the text when they are asked for.
+        key_->putFileValue(registry_names::nameToUtf8(name),
+                           static_cast<std::uint32_t>(file_.lines[index_].offset));
+        index_ += *lineCount - 1;
     }
 
     WineRegistryFile& file_;
     const std::optional<std::string>& expectedArch_;
     std::size_t index_ = 0;
     RegistryTreeKey* key_ = nullptr;
-    std::size_t block_ = 0;
     // One budget for the links of the whole file, so that no file can make
     // its headers cost without bound.
     LinkBudget linkBudget_{1 << 20};
@@ -197,29 +200,85 @@ private:
 
 } // namespace
 
-// The text of a file as its keys ask it for their values' names and data.
-class WineValueText final : public ValueSource {
+// The text of a file as its keys ask it for their names, their blocks and
+// their values.
+class WineTreeText final : public TreeText {
 public:
-    void attach(const std::string& text) { text_ = &text; }
+    void attach(const WineRegistryFile& file) { file_ = &file; }
+
+    std::string keyName(std::uint32_t offset, std::uint32_t length) const override {
+        std::u16string name;
+        text::unescape(std::string_view(file_->bytes).substr(offset, length), 0, ']', name);
+        return registry_names::nameToUtf8(name);
+    }
+
+    // The block's lines as the reader went through them: up to the next
+    // header, with the last "#time" line and the last option or value line.
+    KeyBlock block(std::uint32_t headerLine) const override {
+        KeyBlock block{headerLine, 0, std::nullopt, headerLine};
+        const std::string_view header = visibleLine(*file_, headerLine);
+        std::u16string path;
+        block.headerEnd = static_cast<std::uint32_t>(
+            text::unescape(header, skipBlanks(header, 0) + 1, ']', path).value_or(0));
+        for (std::size_t index = headerLine + 1; index < file_->lines.size(); ++index) {
+            const std::string_view line = visibleLine(*file_, index);
+            const std::size_t start = skipBlanks(line, 0);
+            if (start == line.size()) {
+                continue;
+            }
+            if (line[start] == '[') {
+                break;
+            }
+            if (line[start] == '@' || line[start] == '"') {
+                std::u16string name;
+                if (const auto lineCount = valueLineCount(*file_, index, line, start, name)) {
+                    index += *lineCount - 1;
+                    block.lastLine = static_cast<std::uint32_t>(index);
+                }
+            } else if (line[start] == '#') {
+                // Wine takes the last "#time" line of a block; that is the one to update.
+                if (line.substr(start, 6) == "#time=") {
+                    block.timeLine = static_cast<std::uint32_t>(index);
+                }
+                block.lastLine = static_cast<std::uint32_t>(index);
+            }
+        }
+        return block;
+    }
 
     std::string valueName(std::uint32_t offset) const override {
-        return registry_names::nameToUtf8(wine_value_reader::nameAt(*text_, offset));
+        return registry_names::nameToUtf8(wine_value_reader::nameAt(file_->bytes, offset));
     }
-    std::vector<std::byte> valueData(std::uint32_t offset) const override {
-        const TextLine line = wine_value_reader::lineAt(*text_, offset);
+
+    Data valueData(std::uint32_t offset) const override {
+        const TextLine line = wine_value_reader::lineAt(file_->bytes, offset);
         std::u16string name;
         std::vector<std::byte> data;
-        std::uint32_t valueType = registry_type::None;
+        Data out;
+        out.type = registry_type::None;
         if (const auto pos =
                 wine_value_reader::readName(line.visible, skipBlanks(line.visible, 0), name)) {
-            valueType = wine_value_reader::readData(*text_, line, *pos, &data).type;
+            out.type = wine_value_reader::readData(file_->bytes, line, *pos, &data).type;
         }
-        return storeDataFromFileData(valueType, data);
+        out.bytes = storeDataFromFileData(out.type, data);
+        return out;
+    }
+
+    FileSpan valueLines(std::uint32_t offset) const override {
+        const TextLine line = wine_value_reader::lineAt(file_->bytes, offset);
+        std::u16string name;
+        FileSpan span{static_cast<std::uint32_t>(file_->lines.lineOf(offset)), 1, 0};
+        if (const auto pos =
+                wine_value_reader::readName(line.visible, skipBlanks(line.visible, 0), name)) {
+            span.lineCount = static_cast<std::uint32_t>(
+                wine_value_reader::readData(file_->bytes, line, *pos, nullptr).lineCount);
+        }
+        return span;
     }
 
 private:
     using TextLine = wine_value_reader::TextLine;
-    const std::string* text_ = nullptr;
+    const WineRegistryFile* file_ = nullptr;
 };
 
 WineRegistryFile::WineRegistryFile() = default;
@@ -228,10 +287,10 @@ WineRegistryFile::~WineRegistryFile() = default;
 WineRegistryFile::WineRegistryFile(WineRegistryFile&& other) noexcept
     : bytes(std::move(other.bytes)), lines(std::move(other.lines)),
       rejection(std::move(other.rejection)), arch(std::move(other.arch)),
-      root(std::move(other.root)), valueText_(std::move(other.valueText_)) {
+      root(std::move(other.root)), treeText_(std::move(other.treeText_)) {
     lines.reattach(bytes);
-    if (valueText_) {
-        valueText_->attach(bytes);
+    if (treeText_) {
+        treeText_->attach(*this);
     }
 }
 
@@ -241,10 +300,10 @@ WineRegistryFile& WineRegistryFile::operator=(WineRegistryFile&& other) noexcept
     rejection = std::move(other.rejection);
     arch = std::move(other.arch);
     root = std::move(other.root);
-    valueText_ = std::move(other.valueText_);
+    treeText_ = std::move(other.treeText_);
     lines.reattach(bytes);
-    if (valueText_) {
-        valueText_->attach(bytes);
+    if (treeText_) {
+        treeText_->attach(*this);
     }
     return *this;
 }
@@ -268,9 +327,9 @@ WineRegistryFile parseWineRegistry(std::string bytes, std::optional<std::string>
         return file;
     }
     file.lines.attach(file.bytes);
-    file.valueText_ = std::make_unique<WineValueText>();
-    file.valueText_->attach(file.bytes);
-    file.root.setValueSource(file.valueText_.get());
+    file.treeText_ = std::make_unique<WineTreeText>();
+    file.treeText_->attach(file);
+    file.root.setText(file.treeText_.get());
     Parser(file, expectedArch).run();
     return file;
 }

@@ -36,6 +36,8 @@ public:
     FileLine operator[](std::size_t index) const;
     FileLine at(std::size_t index) const; // throws std::out_of_range past the last
     FileLine back() const { return (*this)[count_ - 1]; }
+    // The number of the line that holds the byte at offset.
+    std::size_t lineOf(std::size_t offset) const;
 
 private:
     static constexpr std::size_t kStride = 64;
@@ -48,11 +50,11 @@ private:
     mutable std::size_t cachedStart_ = 0;
 };
 
-class WineValueText;
+class WineTreeText;
 
 // A Wine registry file read the way Wine reads it, with every line kept so
-// that an edit can leave all other lines as they were. Its values are read
-// from its text when asked for.
+// that an edit can leave all other lines as they were. Its keys' names and
+// blocks and its values are read from its text when asked for.
 struct WineRegistryFile {
     WineRegistryFile();
     ~WineRegistryFile();
@@ -73,7 +75,7 @@ struct WineRegistryFile {
 private:
     friend WineRegistryFile parseWineRegistry(std::string, std::optional<std::string>);
     // Where the tree's keys find the text; it stays in place when the file moves.
-    std::unique_ptr<WineValueText> valueText_;
+    std::unique_ptr<WineTreeText> treeText_;
 };
 
 // Reads the text of a registry file. expectedArch, when given, is the

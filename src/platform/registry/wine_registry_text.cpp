@@ -39,9 +39,14 @@ const char* namedEscape(char16_t c) {
 } // namespace
 
 std::optional<std::size_t> unescape(std::string_view line, std::size_t start, char terminator,
-                                    std::u16string& text) {
+                                    std::u16string& text, std::vector<std::uint32_t>* unitEnds) {
     std::size_t i = start;
-    while (i < line.size()) {
+    const auto noteEnds = [&] {
+        while (unitEnds != nullptr && unitEnds->size() < text.size()) {
+            unitEnds->push_back(static_cast<std::uint32_t>(i));
+        }
+    };
+    for (; i < line.size(); noteEnds()) {
         const char c = line[i];
         if (c == terminator) {
             return i + 1;

@@ -55,7 +55,7 @@ Reading readFile(const std::string& bytes) {
     RegistryTreeKey* key = file.root.find(kAliceIm);
     if (key == nullptr)
         return reading;
-    for (const KeyBlock& block : key->blocks) {
+    for (const KeyBlock& block : key->blocks()) {
         reading.allowedLines.insert(block.headerLine);
         if (block.timeLine)
             reading.allowedLines.insert(*block.timeLine);

@@ -89,7 +89,7 @@ TEST(WineRegistryFile, ReadsEveryValueTypeAndEscapeWineWrote) {
     ASSERT_NE(root.find({"Software", "WineRegTest", "Empty Key"}), nullptr);
     EXPECT_TRUE(root.find({"Software", "WineRegTest", "Empty Key"})->valueCount() == 0);
     ASSERT_NE(root.find({"SOFTWARE", "wineregtest"}), nullptr);
-    EXPECT_TRUE(root.find({"Software", "WineRegTest"})->blocks.empty());
+    EXPECT_TRUE(root.find({"Software", "WineRegTest"})->blocks().empty());
 }
 
 TEST(WineRegistryFile, ReadsHandEditedInputAsWineReadsIt) {
