@@ -1,5 +1,6 @@
-// What reading a registry file costs in memory. A file of ordinary keys or
-// of blank lines costs at most three times its size and 16 MB more to read.
+// What reading a registry file costs in memory. A file of ordinary keys, of
+// blank lines, of many tiny keys, or of one key with many tiny values costs
+// at most three times its size and 16 MB more to read.
 // A file that takes more memory to read than the process may have: the read
 // fails with its own status instead of ending the program, and the file is
 // neither lost nor changed. Each case runs in a child process, so that what
@@ -58,6 +59,29 @@ void writeBlankLines(std::ofstream& out, std::size_t size) {
         out << blanks;
 }
 
+// Sibling keys of no values, a line of about 19 bytes each, named in the
+// order Wine writes them (by name without case).
+void writeTinyKeys(std::ofstream& out, std::size_t size) {
+    out << "WINE REGISTRY Version 2\n";
+    for (std::size_t written = 0, i = 0; written < size; ++i) {
+        std::string n = std::to_string(i);
+        const std::string line = "[Software\\\\K" + std::string(8 - n.size(), '0') + n + "]\n";
+        out << line;
+        written += line.size();
+    }
+}
+
+// One key of values of 13 bytes a line, numbered as a program might write
+// them: not in the registry's order, so that they are found by an index.
+void writeTinyValues(std::ofstream& out, std::size_t size) {
+    out << "WINE REGISTRY Version 2\n[Software\\\\Tiny]\n";
+    for (std::size_t written = 0, i = 0; written < size; ++i) {
+        const std::string line = "\"v" + std::to_string(i) + "\"=\"x\"\n";
+        out << line;
+        written += line.size();
+    }
+}
+
 // How far the resident size of a child grows above what it was while the
 // store reads the file; nothing where the peak cannot be reset.
 std::optional<long> peakKilobytesOfRead(const ScratchPrefix& scratch) {
@@ -92,7 +116,10 @@ TEST(WineRegistryMemory, ReadingCostsAtMostThreeTimesTheFileAndSixteenMegabytes)
     const struct {
         const char* shape;
         void (*write)(std::ofstream&, std::size_t);
-    } cases[] = {{"ordinary keys", writeOrdinaryKeys}, {"blank lines", writeBlankLines}};
+    } cases[] = {{"ordinary keys", writeOrdinaryKeys},
+                 {"blank lines", writeBlankLines},
+                 {"tiny keys", writeTinyKeys},
+                 {"tiny values", writeTinyValues}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
         ScratchPrefix scratch;
