@@ -149,12 +149,16 @@ RegistryTreeKey& RegistryTreeKey::addSubKey(const std::u16string& folded, std::u
         !(keyAt(own.subKeys.back()).foldedName() < folded)) {
         own.subKeysSorted = false;
     }
+    // The index is made of the keys there already: the new one is not named
+    // yet, and goes in by the hash given.
+    const bool indexed = own.rare && !own.rare->subKeyIndex.empty();
+    if (!indexed && !own.subKeysSorted && own.subKeys.size() >= kMostWithoutIndex) {
+        indexSubKeys();
+    }
     tree_->keys.emplace_back(InTree{tree_});
     own.subKeys.push_back(static_cast<std::uint32_t>(tree_->keys.size() - 1));
     if (own.rare && !own.rare->subKeyIndex.empty()) {
         own.rare->subKeyIndex.insert(hash, static_cast<std::uint32_t>(own.subKeys.size() - 1));
-    } else if (!own.subKeysSorted && own.subKeys.size() > kMostWithoutIndex) {
-        indexSubKeys();
     }
     return tree_->keys.back();
 }

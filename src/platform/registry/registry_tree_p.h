@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/registry/name_index_p.h"
+
 #include "platform/registry/registry_tree.h"
 
 #include <deque>
@@ -35,7 +36,7 @@ struct RegistryTreeKey::Extra {
         std::optional<std::string> name; // a name that is not in the text
         NameIndex subKeyIndex;
         NameIndex valueIndex;
-        std::vector<std::uint32_t> moreBlocks; // header lines of blocks after the first
+        std::vector<std::uint32_t> moreBlocks;   // header lines of blocks after the first
         std::map<std::uint32_t, HeldValue> held; // by the value's position
     };
 

@@ -92,6 +92,36 @@ TEST(WineRegistryFile, ReadsEveryValueTypeAndEscapeWineWrote) {
     EXPECT_TRUE(root.find({"Software", "WineRegTest"})->blocks().empty());
 }
 
+// Keys and values found before anything lists them, in the order Wine
+// writes them and out of it, few and many: a many of them out of order are
+// found by an index, the rest by a search through them.
+TEST(WineRegistryFile, FindsEveryKeyAndValueWhateverTheOrderAndCount) {
+    for (const int count : {3, 17, 40}) {
+        for (const bool inOrder : {true, false}) {
+            SCOPED_TRACE(std::to_string(count) + (inOrder ? " in order" : " out of order"));
+            std::string text = "WINE REGISTRY Version 2\n[Software\\\\Values]\n";
+            std::vector<std::string> names;
+            for (int i = 0; i < count; ++i) {
+                const int n = inOrder ? i : count - 1 - i;
+                names.push_back("K\\e" + std::string(n < 10 ? "0" : "") + std::to_string(n));
+                text += "\"" + names.back() + "\"=dword:" + std::string(7, '0') + "1\n";
+            }
+            for (const std::string& name : names) {
+                text += "[Software\\\\" + name + "] 1\n";
+            }
+            const WineRegistryFile file = parseWineRegistry(text);
+            const RegistryTreeKey* values = file.root.find({"Software", "Values"});
+            ASSERT_NE(values, nullptr);
+            for (std::string name : names) {
+                name.replace(1, 2, "\x1b"); // the name as read, its escape undone
+                EXPECT_NE(file.root.find({"Software", name}), nullptr) << name;
+                EXPECT_TRUE(values->findValue(name)) << name;
+            }
+            EXPECT_EQ(file.root.find({"Software"})->subKeys().size(), names.size() + 1);
+        }
+    }
+}
+
 TEST(WineRegistryFile, ReadsHandEditedInputAsWineReadsIt) {
     // Wine loaded each input and wrote back what it had understood: reading the
     // input must give exactly what reading Wine's re-save gives.
