@@ -1,5 +1,6 @@
-#include "app/command_line.h"
 #include "app/terminal_columns_p.h"
+
+#include "app/command_line.h"
 
 #include <QCoreApplication>
 #include <QString>
