@@ -24,16 +24,20 @@ click_control() {
 click_eyedropper() { click_control "$1" 1560 1920 1215 375; }
 
 # clipboard_after WINDOW LEFT TOP WIDTH HEIGHT: clicks a copy command, prints what it copied.
+# A click that comes while the app still holds a closing modal box away from
+# its window is dropped, so a copy that does not come is clicked once more.
 clipboard_after() {
     # xclip stays behind to serve the text until the app takes the clipboard;
     # it must not hold the test's output open.
     printf 'stale' | xclip -selection clipboard >/dev/null 2>&1
-    click_control "$@"
-    local text=""
-    for _ in $(seq 40); do
-        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-        [[ -n "$text" && "$text" != stale ]] && break
-        sleep 0.05
+    local text="" attempt
+    for attempt in 1 2 3; do
+        click_control "$@"
+        for _ in $(seq 20); do
+            text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+            [[ -n "$text" && "$text" != stale ]] && break 2
+            sleep 0.05
+        done
     done
     printf '%s' "$text"
 }
