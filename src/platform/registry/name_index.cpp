@@ -2,31 +2,19 @@
 
 namespace tintora::platform {
 
-void NameIndex::place(const Slot& slot) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = start(slot.hash) & mask;
-    while (slots_[i].position != kEmpty) {
+void NameIndex::place(std::uint32_t hash, std::uint32_t position) {
+    const std::uint32_t mixed = mix(hash);
+    const std::uint32_t mask = positionMask();
+    std::uint32_t i = homeOf(mixed);
+    while (slots_[i] != kEmpty) {
         i = (i + 1) & mask;
     }
-    slots_[i] = slot;
-}
-
-void NameIndex::insert(std::uint32_t hash, std::uint32_t position) {
-    if ((count_ + 1) * 4 > slots_.size() * 3) {
-        std::vector<Slot> old(slots_.empty() ? 32 : slots_.size() * 2);
-        old.swap(slots_);
-        for (const Slot& slot : old) {
-            if (slot.position != kEmpty) {
-                place(slot);
-            }
-        }
-    }
-    place(Slot{hash, position});
-    ++count_;
+    slots_[i] = tagOf(mixed) | position;
 }
 
 void NameIndex::clear() {
-    slots_.clear();
+    std::vector<std::uint32_t>().swap(slots_);
+    bits_ = 0;
     count_ = 0;
 }
 

@@ -85,7 +85,10 @@ std::string RegistryTreeKey::name() const {
 }
 
 std::u16string RegistryTreeKey::foldedName() const {
-    return foldName(name());
+    if ((flags_ & kNameHeld) != 0 || nameLength_ == 0 || tree_->text == nullptr) {
+        return foldName(name());
+    }
+    return tree_->text->foldedKeyName(nameOffset_, nameLength_);
 }
 
 RegistryTreeKey* RegistryTreeKey::findSubKey(std::string_view name) const {
@@ -134,13 +137,14 @@ RegistryTreeKey* RegistryTreeKey::findFolded(const std::u16string& folded,
     return nullptr;
 }
 
+std::uint32_t RegistryTreeKey::subKeyHash(std::uint32_t position) const {
+    return foldedNameHash(keyAt(extraOrNull()->subKeys[position]).foldedName());
+}
+
 void RegistryTreeKey::indexSubKeys() const {
     Extra& own = extra();
-    NameIndex& index = own.rareState().subKeyIndex;
-    index.clear();
-    for (std::uint32_t i = 0; i < own.subKeys.size(); ++i) {
-        index.insert(foldedNameHash(keyAt(own.subKeys[i]).foldedName()), i);
-    }
+    own.rareState().subKeyIndex.build(static_cast<std::uint32_t>(own.subKeys.size()),
+                                      [this](std::uint32_t at) { return subKeyHash(at); });
 }
 
 RegistryTreeKey& RegistryTreeKey::addSubKey(const std::u16string& folded, std::uint32_t hash) {
@@ -158,7 +162,7 @@ RegistryTreeKey& RegistryTreeKey::addSubKey(const std::u16string& folded, std::u
     tree_->keys.emplace_back(InTree{tree_});
     own.subKeys.push_back(static_cast<std::uint32_t>(tree_->keys.size() - 1));
     if (own.rare && !own.rare->subKeyIndex.empty()) {
-        own.rare->subKeyIndex.insert(hash, static_cast<std::uint32_t>(own.subKeys.size() - 1));
+        own.rare->subKeyIndex.append(hash, [this](std::uint32_t at) { return subKeyHash(at); });
     }
     return tree_->keys.back();
 }

@@ -53,6 +53,8 @@ public:
 
     // The key name spelled (escaped) at [offset, offset + length).
     virtual std::string keyName(std::uint32_t offset, std::uint32_t length) const = 0;
+    // That name as it is compared (registry_names::foldName of keyName).
+    virtual std::u16string foldedKeyName(std::uint32_t offset, std::uint32_t length) const = 0;
     // The block whose header is that line.
     virtual KeyBlock block(std::uint32_t headerLine) const = 0;
     // The name, the data, and the first line and line count of the value
@@ -189,6 +191,7 @@ private:
     std::u16string foldedName() const;
     RegistryTreeKey* findFolded(const std::u16string& folded, std::uint32_t hash) const;
     RegistryTreeKey& addSubKey(const std::u16string& folded, std::uint32_t hash);
+    std::uint32_t subKeyHash(std::uint32_t position) const;
     void indexSubKeys() const;
 
     std::optional<std::uint32_t> findStored(const std::u16string& folded, std::uint32_t hash,

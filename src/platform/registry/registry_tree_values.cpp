@@ -43,6 +43,9 @@ std::optional<std::uint32_t> RegistryTreeKey::findStored(const std::u16string& f
     const std::vector<StoredValue>& values = own->values;
     // Values keep no folded name: one whose hash matches is folded to be sure.
     const auto matches = [&](std::uint32_t position) {
+        if (values[position].foldedHash != hash) {
+            return false;
+        }
         std::string name = nameOf(position);
         if (foldName(name) != folded) {
             return false;
@@ -57,7 +60,7 @@ std::optional<std::uint32_t> RegistryTreeKey::findStored(const std::u16string& f
     }
     if (!own->valuesSorted) {
         for (std::uint32_t i = 0; i < values.size(); ++i) {
-            if (values[i].foldedHash == hash && matches(i)) {
+            if (matches(i)) {
                 return i;
             }
         }
@@ -79,7 +82,7 @@ std::optional<std::uint32_t> RegistryTreeKey::findStored(const std::u16string& f
             high = middle;
         }
     }
-    if (values[low].foldedHash == hash && matches(low)) {
+    if (matches(low)) {
         return low;
     }
     return std::nullopt;
@@ -94,13 +97,13 @@ std::uint32_t RegistryTreeKey::addValue(const std::u16string& folded, std::uint3
     }
     own.values.push_back(StoredValue{hash, offset});
     const auto position = static_cast<std::uint32_t>(own.values.size() - 1);
+    const auto hashOf = [&own](std::uint32_t at) {
+        return own.values[at].foldedHash;
+    };
     if (own.rare && !own.rare->valueIndex.empty()) {
-        own.rare->valueIndex.insert(hash, position);
+        own.rare->valueIndex.append(hash, hashOf);
     } else if (!own.valuesSorted && own.values.size() > kMostWithoutIndex) {
-        NameIndex& index = own.rareState().valueIndex;
-        for (std::uint32_t i = 0; i < own.values.size(); ++i) {
-            index.insert(own.values[i].foldedHash, i);
-        }
+        own.rareState().valueIndex.build(static_cast<std::uint32_t>(own.values.size()), hashOf);
     }
     return position;
 }

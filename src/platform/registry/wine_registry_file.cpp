@@ -212,6 +212,22 @@ public:
         return registry_names::nameToUtf8(name);
     }
 
+    // Most names are printable ASCII with nothing escaped: folded straight
+    // from the text, without decoding them to UTF-8 and back. Look-ups and
+    // the index of a key's sub-keys fold names many times.
+    std::u16string foldedKeyName(std::uint32_t offset, std::uint32_t length) const override {
+        const std::string_view spelled = std::string_view(file_->bytes).substr(offset, length);
+        std::u16string folded(spelled.size(), u'\0');
+        for (std::size_t i = 0; i < spelled.size(); ++i) {
+            const char c = spelled[i];
+            if (c < ' ' || c > '~' || c == '\\' || c == ']') {
+                return registry_names::foldName(keyName(offset, length));
+            }
+            folded[i] = static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        }
+        return folded;
+    }
+
     // The block's lines as the reader went through them: up to the next
     // header, with the last "#time" line and the last option or value line.
     KeyBlock block(std::uint32_t headerLine) const override {
