@@ -1,6 +1,6 @@
 // What reading a registry file costs in memory. A file of ordinary keys, of
-// blank lines, of many tiny keys, or of one key with many tiny values costs
-// at most three times its size and 16 MB more to read.
+// blank lines, of many tiny keys (in order or not), or of one key with many
+// tiny values costs at most three times its size and 16 MB more to read.
 // A file that takes more memory to read than the process may have: the read
 // fails with its own status instead of ending the program, and the file is
 // neither lost nor changed. Each case runs in a child process, so that what
@@ -71,6 +71,18 @@ void writeTinyKeys(std::ofstream& out, std::size_t size) {
     }
 }
 
+// The same keys numbered as a program might write them, not padded: not in
+// the registry's order ("K10" comes before "K2"), so that they are found by
+// an index.
+void writeTinyKeysInNumericOrder(std::ofstream& out, std::size_t size) {
+    out << "WINE REGISTRY Version 2\n";
+    for (std::size_t written = 0, i = 0; written < size; ++i) {
+        const std::string line = "[Software\\\\K" + std::to_string(i) + "]\n";
+        out << line;
+        written += line.size();
+    }
+}
+
 // One key of values of 13 bytes a line, numbered as a program might write
 // them: not in the registry's order, so that they are found by an index.
 void writeTinyValues(std::ofstream& out, std::size_t size) {
@@ -119,6 +131,7 @@ TEST(WineRegistryMemory, ReadingCostsAtMostThreeTimesTheFileAndSixteenMegabytes)
     } cases[] = {{"ordinary keys", writeOrdinaryKeys},
                  {"blank lines", writeBlankLines},
                  {"tiny keys", writeTinyKeys},
+                 {"tiny keys in numeric order", writeTinyKeysInNumericOrder},
                  {"tiny values", writeTinyValues}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
