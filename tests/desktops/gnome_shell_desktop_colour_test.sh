@@ -17,10 +17,17 @@ background_at() { # X Y: the background's pixel in a new screenshot
 start_app
 main=$(wait_for_window Tintora)
 
-# main_popup KEY: the swatch's popup menu, and its entry with that access key.
+# main_popup KEY: the swatch's popup menu, once it shows, and its entry with
+# that access key.
 main_popup() {
+    local before
+    before=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)
     click_control "$main" 120 120 2655 1695 3
-    sleep 0.4
+    for _ in $(seq 200); do
+        [[ $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l) -gt $before ]] && break
+        sleep 0.05
+    done
+    sleep 0.1
     press_key "$1"
 }
 printf '%s' $((0x12 + 0x34 * 256 + 0x56 * 65536)) | xclip -selection clipboard
