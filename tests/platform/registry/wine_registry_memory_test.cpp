@@ -59,39 +59,39 @@ void writeBlankLines(std::ofstream& out, std::size_t size) {
         out << blanks;
 }
 
-// Sibling keys of no values, a line of about 19 bytes each, named in the
-// order Wine writes them (by name without case).
-void writeTinyKeys(std::ofstream& out, std::size_t size) {
-    out << "WINE REGISTRY Version 2\n";
+// Lines made by lineOf(0), lineOf(1), ... under the header, until size bytes.
+template <typename LineOf>
+void writeLines(std::ofstream& out, std::size_t size, const char* header, LineOf lineOf) {
+    out << header;
     for (std::size_t written = 0, i = 0; written < size; ++i) {
-        std::string n = std::to_string(i);
-        const std::string line = "[Software\\\\K" + std::string(8 - n.size(), '0') + n + "]\n";
+        const std::string line = lineOf(i);
         out << line;
         written += line.size();
     }
+}
+
+// Sibling keys of no values, a line of about 19 bytes each, named in the
+// order Wine writes them (by name without case).
+void writeTinyKeys(std::ofstream& out, std::size_t size) {
+    writeLines(out, size, "WINE REGISTRY Version 2\n", [](std::size_t i) {
+        const std::string n = std::to_string(i);
+        return "[Software\\\\K" + std::string(8 - n.size(), '0') + n + "]\n";
+    });
 }
 
 // The same keys numbered as a program might write them, not padded: not in
 // the registry's order ("K10" comes before "K2"), so that they are found by
 // an index.
 void writeTinyKeysInNumericOrder(std::ofstream& out, std::size_t size) {
-    out << "WINE REGISTRY Version 2\n";
-    for (std::size_t written = 0, i = 0; written < size; ++i) {
-        const std::string line = "[Software\\\\K" + std::to_string(i) + "]\n";
-        out << line;
-        written += line.size();
-    }
+    writeLines(out, size, "WINE REGISTRY Version 2\n",
+               [](std::size_t i) { return "[Software\\\\K" + std::to_string(i) + "]\n"; });
 }
 
 // One key of values of 13 bytes a line, numbered as a program might write
 // them: not in the registry's order, so that they are found by an index.
 void writeTinyValues(std::ofstream& out, std::size_t size) {
-    out << "WINE REGISTRY Version 2\n[Software\\\\Tiny]\n";
-    for (std::size_t written = 0, i = 0; written < size; ++i) {
-        const std::string line = "\"v" + std::to_string(i) + "\"=\"x\"\n";
-        out << line;
-        written += line.size();
-    }
+    writeLines(out, size, "WINE REGISTRY Version 2\n[Software\\\\Tiny]\n",
+               [](std::size_t i) { return "\"v" + std::to_string(i) + "\"=\"x\"\n"; });
 }
 
 // How far the resident size of a child grows above what it was while the
