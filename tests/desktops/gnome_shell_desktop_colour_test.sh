@@ -18,17 +18,24 @@ start_app
 main=$(wait_for_window Tintora)
 
 # main_popup KEY: the swatch's popup menu, once it shows, and its entry with
-# that access key.
+# that access key. On a slow machine the shell may still be busy with the new
+# window and lose the first click, so a menu that does not come is asked again.
+app_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
 main_popup() {
-    local before
-    before=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)
-    click_control "$main" 120 120 2655 1695 3
-    for _ in $(seq 200); do
-        [[ $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l) -gt $before ]] && break
-        sleep 0.05
+    local before attempt
+    before=$(app_windows)
+    for attempt in 1 2 3; do
+        click_control "$main" 120 120 2655 1695 3
+        for _ in $(seq 60); do
+            if [[ $(app_windows) -gt $before ]]; then
+                sleep 0.1
+                press_key "$1"
+                return 0
+            fi
+            sleep 0.05
+        done
     done
-    sleep 0.1
-    press_key "$1"
+    fail "the swatch's menu did not open after $attempt clicks"
 }
 printf '%s' $((0x12 + 0x34 * 256 + 0x56 * 65536)) | xclip -selection clipboard
 main_popup 0x76 # v: Paste Long Value
