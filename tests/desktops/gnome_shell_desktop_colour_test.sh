@@ -3,6 +3,7 @@
 # background settings, and the shell draws the new colour, as a pixel of the
 # shell's own screenshot (through the desktop portal) shows.
 source "$(dirname "$0")/lib/gnome_session.sh"
+source "$(dirname "$0")/../e2e/lib/desktop.sh"
 gnome_session_enter "$@"
 gnome_session_start '#2040C0' yes
 
@@ -20,14 +21,13 @@ main=$(wait_for_window Tintora)
 # main_popup KEY: the swatch's popup menu, once it shows, and its entry with
 # that access key. On a slow machine the shell may still be busy with the new
 # window and lose the first click, so a menu that does not come is asked again.
-app_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
 main_popup() {
     local before attempt
-    before=$(app_windows)
+    before=$(app_window_count)
     for attempt in 1 2 3; do
         click_control "$main" 120 120 2655 1695 3
         for _ in $(seq 60); do
-            if [[ $(app_windows) -gt $before ]]; then
+            if [[ $(app_window_count) -gt $before ]]; then
                 sleep 0.1
                 press_key "$1"
                 return 0
