@@ -18,16 +18,12 @@ configure_file(${TINTORA_DATA_DIR}/${TINTORA_APP_ID}.desktop.in
                ${TINTORA_ENGLISH_DATA_DIR}/${TINTORA_APP_ID}.desktop @ONLY)
 
 include(cmake/DesktopFileTranslations.cmake)
-set(ts_files "")
-foreach(language IN LISTS TINTORA_TRANSLATION_LANGUAGES)
-  list(APPEND ts_files ${CMAKE_SOURCE_DIR}/translations/tintora_${language}.ts)
-endforeach()
 tintora_translate_desktop_files(TARGET tintora_desktop_files
   DESKTOP_TEMPLATE ${TINTORA_ENGLISH_DATA_DIR}/${TINTORA_APP_ID}.desktop
   METAINFO_TEMPLATE ${TINTORA_ENGLISH_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml
   DESKTOP_OUTPUT ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.desktop
   METAINFO_OUTPUT ${TINTORA_GENERATED_DATA_DIR}/${TINTORA_APP_ID}.metainfo.xml
-  TS_FILES ${ts_files})
+  TS_FILES ${TINTORA_TRANSLATION_SOURCES})
 
 # Debian installs manual pages compressed; -n keeps the time stamp out, so the
 # package is the same from one build to the next.

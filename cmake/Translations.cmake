@@ -10,14 +10,15 @@
 # text does. lrelease takes finished translations only: an unfinished one
 # shows the English text.
 set(TINTORA_TRANSLATION_LANGUAGES de fr es it pt_BR pl ru zh_CN ja nl)
+set(TINTORA_TRANSLATION_SOURCES "")
+foreach(language IN LISTS TINTORA_TRANSLATION_LANGUAGES)
+  list(APPEND TINTORA_TRANSLATION_SOURCES ${CMAKE_SOURCE_DIR}/translations/tintora_${language}.ts)
+endforeach()
 set(TINTORA_TRANSLATIONS_BINARY_DIR ${CMAKE_BINARY_DIR}/translations)
 set(TINTORA_LRELEASE_OPTIONS -nounfinished)
 
 function(tintora_embed_translations target)
-  set(ts_files "")
-  foreach(language IN LISTS TINTORA_TRANSLATION_LANGUAGES)
-    list(APPEND ts_files ${CMAKE_SOURCE_DIR}/translations/tintora_${language}.ts)
-  endforeach()
+  set(ts_files ${TINTORA_TRANSLATION_SOURCES})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp
        ${CMAKE_SOURCE_DIR}/src/*.h)
   # The desktop entry's and the metainfo's texts, for lupdate only.
