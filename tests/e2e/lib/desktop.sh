@@ -2,8 +2,9 @@
 # $TINTORA_X11_PROBE is the probe that reads the X server back.
 
 # The app's visible windows (the main window, and a popup or dialog when open).
+# xdotool fails when it finds none, which is a count of 0, not a fault.
 app_window_count() {
-    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l
+    { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; } | wc -l
 }
 
 # open_main_popup WINDOW: right-clicks the swatch and waits for the popup menu.
